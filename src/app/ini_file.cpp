@@ -1,0 +1,127 @@
+#include "app/ini_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+IniFile::IniFile(QString path) : m_path(std::move(path)) {
+  QFile file(m_path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  QByteArray data = file.readAll();
+  if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
+  if (data.contains("\r\n")) m_eol = "\r\n";
+  if (data.isEmpty()) return;
+  const QList<QByteArray> parts = data.split('\n');
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    QByteArray line = parts.at(i);
+    if (line.endsWith('\r')) line.chop(1);
+    if (i == parts.size() - 1 && line.isEmpty()) break;  // text after the last line ending
+    m_lines.push_back({line});
+  }
+}
+
+QString IniFile::headerName(const QByteArray& line, bool* isHeader) {
+  const QByteArray t = line.trimmed();
+  *isHeader = t.startsWith('[') && t.endsWith(']') && t.size() >= 2;
+  return *isHeader ? QString::fromUtf8(t.mid(1, t.size() - 2)) : QString();
+}
+
+bool IniFile::splitKeyValue(const QByteArray& line, QString* key, QString* value) {
+  const QByteArray t = line.trimmed();
+  if (t.isEmpty() || t.startsWith(';') || t.startsWith('#')) return false;
+  const qsizetype eq = line.indexOf('=');
+  if (eq <= 0) return false;
+  *key = QString::fromUtf8(line.left(eq).trimmed());
+  if (value) *value = QString::fromUtf8(line.mid(eq + 1).trimmed());
+  return !key->isEmpty();
+}
+
+int IniFile::findSection(const QString& section) const {
+  for (size_t i = 0; i < m_lines.size(); ++i) {
+    bool isHeader = false;
+    const QString name = headerName(m_lines[i].bytes, &isHeader);
+    if (isHeader && name.compare(section, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int IniFile::sectionEnd(int header) const {
+  size_t i = static_cast<size_t>(header) + 1;
+  for (; i < m_lines.size(); ++i) {
+    bool isHeader = false;
+    headerName(m_lines[i].bytes, &isHeader);
+    if (isHeader) break;
+  }
+  return static_cast<int>(i);
+}
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const {
+  const int header = findSection(section);
+  if (header < 0) return defaultValue;
+  const int end = sectionEnd(header);
+  for (int i = header + 1; i < end; ++i) {
+    QString k, v;
+    if (splitKeyValue(m_lines[i].bytes, &k, &v) && k.compare(key, Qt::CaseInsensitive) == 0) return v;
+  }
+  return defaultValue;
+}
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+  const QByteArray newLine = key.toUtf8() + '=' + value.toUtf8();
+  int header = findSection(section);
+  if (header < 0) {
+    if (!m_lines.empty() && !m_lines.back().bytes.trimmed().isEmpty()) m_lines.push_back({QByteArray()});
+    m_lines.push_back({'[' + section.toUtf8() + ']'});
+    m_lines.push_back({newLine});
+    return;
+  }
+  const int end = sectionEnd(header);
+  int lastContent = header;
+  for (int i = header + 1; i < end; ++i) {
+    QString k;
+    if (splitKeyValue(m_lines[i].bytes, &k, nullptr) && k.compare(key, Qt::CaseInsensitive) == 0) {
+      m_lines[i].bytes = newLine;
+      return;
+    }
+    if (!m_lines[i].bytes.trimmed().isEmpty()) lastContent = i;
+  }
+  m_lines.insert(m_lines.begin() + lastContent + 1, Line{newLine});
+}
+
+QStringList IniFile::sectionNames() const {
+  QStringList names;
+  for (const Line& line : m_lines) {
+    bool isHeader = false;
+    const QString name = headerName(line.bytes, &isHeader);
+    if (isHeader) names << name;
+  }
+  return names;
+}
+
+QStringList IniFile::sectionKeys(const QString& section) const {
+  QStringList keys;
+  const int header = findSection(section);
+  if (header < 0) return keys;
+  const int end = sectionEnd(header);
+  for (int i = header + 1; i < end; ++i) {
+    QString k;
+    if (splitKeyValue(m_lines[i].bytes, &k, nullptr)) keys << k;
+  }
+  return keys;
+}
+
+void IniFile::eraseSection(const QString& section) {
+  for (int header = findSection(section); header >= 0; header = findSection(section)) {
+    const int end = sectionEnd(header);
+    m_lines.erase(m_lines.begin() + header, m_lines.begin() + end);
+  }
+}
+
+bool IniFile::save() const {
+  QSaveFile file(m_path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  for (const Line& line : m_lines) {
+    file.write(line.bytes);
+    file.write(m_eol);
+  }
+  return file.commit();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A small INI reader and writer that keeps a file's bytes as they are.
+// Written by hand rather than with QSettings because the preferences file must
+// match section and key names without regard to case, store values exactly as
+// given (QSettings quotes and escapes them) and leave lines it does not
+// understand, including invalid UTF-8, untouched when one key is written.
+class IniFile final {
+public:
+  // Loads the file; a missing or unreadable file gives an empty document.
+  explicit IniFile(QString path);
+
+  QString readString(const QString& section, const QString& key, const QString& defaultValue = {}) const;
+  void writeString(const QString& section, const QString& key, const QString& value);
+  QStringList sectionNames() const;
+  // Keys of a section in file order.
+  QStringList sectionKeys(const QString& section) const;
+  void eraseSection(const QString& section);
+
+  // Writes the document back atomically; false when that fails.
+  bool save() const;
+
+private:
+  struct Line {
+    QByteArray bytes;  // without the line ending
+  };
+  int findSection(const QString& section) const;  // line index of the header, -1 if none
+  int sectionEnd(int header) const;               // first line after the section
+  static QString headerName(const QByteArray& line, bool* isHeader);
+  static bool splitKeyValue(const QByteArray& line, QString* key, QString* value);
+
+  QString m_path;
+  std::vector<Line> m_lines;
+  QByteArray m_eol = "\n";
+};

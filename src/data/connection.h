@@ -1,0 +1,67 @@
+#pragma once
+
+// Internal to the data layer: the shared connection and the helpers every
+// operation uses. Windows never include this file.
+
+#include <QString>
+
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "data/database.h"
+
+namespace dbx {
+
+// The open file's connection; throws when no file is open.
+SQLite::Database& connection();
+
+// Opens a connection with double-quoted string literals enabled, which the
+// file's statements rely on.
+std::unique_ptr<SQLite::Database> openConnection(const QString& name, int flags);
+
+inline QString text(const SQLite::Column& column) {
+  return column.isNull() ? QString() : QString::fromUtf8(column.getText());
+}
+
+inline void bind(SQLite::Statement& query, const char* name, const QString& value) {
+  query.bind(name, value.toStdString());
+}
+
+inline void bind(SQLite::Statement& query, int index, const QString& value) {
+  query.bind(index, value.toStdString());
+}
+
+// Runs fn; on any error shows the database error box and returns fallback.
+template <class T, class F>
+T guarded(T fallback, F&& fn) {
+  try {
+    return std::forward<F>(fn)();
+  } catch (const std::exception& e) {
+    db_reportError(QString::fromUtf8(e.what()));
+    return fallback;
+  }
+}
+
+// Runs fn inside its own transaction and commits; rolls back, reports and
+// returns false on any error.
+template <class F>
+bool guardedWrite(F&& fn) {
+  try {
+    SQLite::Database& db = connection();
+    SQLite::Transaction transaction(db);
+    std::forward<F>(fn)(db);
+    transaction.commit();
+    return true;
+  } catch (const std::exception& e) {
+    db_reportError(QString::fromUtf8(e.what()));
+    return false;
+  }
+}
+
+}  // namespace dbx

@@ -1,0 +1,200 @@
+#include "data/database.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "app/messages.h"
+#include "data/connection.h"
+#include "data/definitions.h"
+#include "data/settings.h"
+#include "resources/resource_strings.h"
+
+namespace {
+
+struct SharedConnection {
+  QString name;
+  std::unique_ptr<SQLite::Database> database;
+};
+
+SharedConnection& shared() {
+  static SharedConnection s;
+  return s;
+}
+
+}  // namespace
+
+namespace dbx {
+
+SQLite::Database& connection() {
+  SharedConnection& s = shared();
+  if (!s.database) throw std::runtime_error("No vocabulary file is open.");
+  return *s.database;
+}
+
+std::unique_ptr<SQLite::Database> openConnection(const QString& name, int flags) {
+  auto database = std::make_unique<SQLite::Database>(name.toStdString(), flags);
+  sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
+  sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);
+  return database;
+}
+
+}  // namespace dbx
+
+void db_reportError(const QString& message) { showDatabaseErrorMessage(message); }
+
+bool db_isDatabaseAvailable() {
+  bool available = true;
+  try {
+    auto probe = dbx::openConnection(QStringLiteral(":memory:"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    probe->exec("SELECT 1");
+  } catch (const std::exception&) {
+    available = false;
+  }
+  db_free();
+  return available;
+}
+
+QString db_getSQLiteVersion() {
+  try {
+    std::unique_ptr<SQLite::Database> temporary;
+    SQLite::Database* database = shared().database.get();
+    if (!database) {
+      temporary = dbx::openConnection(QStringLiteral(":memory:"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+      database = temporary.get();
+    }
+    SQLite::Statement query(*database, "SELECT sqlite_version() AS \"SQLiteVersion\"");
+    QString version;
+    while (query.executeStep()) version = dbx::text(query.getColumn("SQLiteVersion"));
+    return version;
+  } catch (const std::exception& e) {
+    db_reportError(QString::fromUtf8(e.what()));
+    return {};
+  }
+}
+
+bool db_createDatabase(const QString& fileName, const QString& title, const QString& language1,
+                       const QString& language2) {
+  SharedConnection& s = shared();
+  try {
+    s.database = dbx::openConnection(fileName, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    s.name = fileName;
+  } catch (const std::exception& e) {
+    db_reportError(QString::fromUtf8(e.what()));
+    return false;
+  }
+  for (const char* statement :
+       {kCreateLessonsTable, kCreateSettingsTable, kCreateVocabularyTable, kCreateStatisticsTable}) {
+    dbx::guardedWrite([&](SQLite::Database& db) { db.exec(statement); });
+  }
+  db_setSetting(QStringLiteral("Title"), title);
+  db_setSetting(QStringLiteral("DescriptionLanguage1"), language1);
+  db_setSetting(QStringLiteral("DescriptionLanguage2"), language2);
+  db_setSetting(QStringLiteral("Version"), QStringLiteral("1"));
+  db_setSetting(QStringLiteral("LastDirection"), QStringLiteral("1"));
+  return true;
+}
+
+bool db_openDatabase(const QString& fileName, bool showMessages) {
+  SharedConnection& s = shared();
+  s.name = fileName;
+  try {
+    // Never create: a failed open must leave no file behind.
+    s.database = dbx::openConnection(fileName, SQLite::OPEN_READWRITE);
+  } catch (const std::exception& e) {
+    db_reportError(QString::fromUtf8(e.what()));
+    return false;
+  }
+  return db_checkDatabase(showMessages);
+}
+
+bool db_checkDatabase(bool showMessages) {
+  const QStringList tables{QStringLiteral("Lessons"), QStringLiteral("Settings"), QStringLiteral("Statistics"),
+                           QStringLiteral("Vocabulary")};
+  for (const QString& table : tables) {
+    if (!db_existsTable(table)) {
+      if (showMessages) showDatabaseErrorMessage(rs::format(rs::rsdatabasetablemissing(), {table}));
+      return false;
+    }
+  }
+  const QStringList* expected[] = {&expectedLessonsColumns(), &expectedSettingsColumns(),
+                                   &expectedStatisticsColumns(), &expectedVocabularyColumns()};
+  for (int i = 0; i < 4; ++i)
+    if (!db_checkUnnecessaryColumns(tables[i], *expected[i])) return false;
+  for (int i = 0; i < 4; ++i)
+    if (!db_checkMissingColumns(tables[i], *expected[i])) return false;
+  if (db_hasAmbiguousLessonNames()) {
+    if (showMessages) showDatabaseErrorMessage(rs::rsdatabaseambiguouslessonnames());
+    return false;
+  }
+  return true;
+}
+
+bool db_existsTable(const QString& tableName) {
+  return dbx::guarded(false, [&] {
+    SQLite::Statement query(dbx::connection(), "SELECT name FROM sqlite_master WHERE name=? and type=\"table\";");
+    dbx::bind(query, 1, tableName);
+    int rows = 0;
+    while (query.executeStep()) ++rows;
+    return rows > 0;
+  });
+}
+
+namespace {
+
+// Column names of a table, in table order; throws on a database error.
+QStringList tableColumns(const QString& tableName) {
+  SQLite::Statement query(dbx::connection(), "SELECT name FROM pragma_table_info(?)");
+  dbx::bind(query, 1, tableName);
+  QStringList names;
+  while (query.executeStep()) names << dbx::text(query.getColumn(0));
+  return names;
+}
+
+}  // namespace
+
+bool db_checkUnnecessaryColumns(const QString& tableName, const QStringList& expected) {
+  return dbx::guarded(false, [&] {
+    for (const QString& column : tableColumns(tableName)) {
+      if (!expected.contains(column, Qt::CaseSensitive)) {
+        showDatabaseErrorMessage(rs::format(rs::rsdatabasecolumnunnecessary(), {column, tableName}));
+        return false;
+      }
+    }
+    return true;
+  });
+}
+
+bool db_checkMissingColumns(const QString& tableName, const QStringList& expected) {
+  return dbx::guarded(false, [&] {
+    const QStringList present = tableColumns(tableName);
+    for (const QString& column : expected) {
+      if (!present.contains(column, Qt::CaseSensitive)) {
+        showDatabaseErrorMessage(rs::format(rs::rsdatabasecolumnmissing(), {column, tableName}));
+        return false;
+      }
+    }
+    return true;
+  });
+}
+
+bool db_hasAmbiguousLessonNames() {
+  return dbx::guarded(false, [] {
+    SQLite::Statement query(dbx::connection(),
+                            "select trim(Name) as LessonName, count(*) as HowOften from Lessons group by trim(Name) "
+                            "having HowOften > 1 order by HowOften asc");
+    return query.executeStep();
+  });
+}
+
+QString db_getFileName() { return shared().database ? shared().name : QString(); }
+
+bool db_isOpen() { return shared().database != nullptr; }
+
+void db_closeConnection() { db_free(); }
+
+void db_free() {
+  SharedConnection& s = shared();
+  s.database.reset();  // an open transaction is rolled back by SQLite on close
+  s.name.clear();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// Resource strings of the vocabulary file and data access: X(identifier, "English text").
+#define WH_RS_DATA(X) \
+  X(rsdatabasetablemissing, "The table %s is missing in the vocabulary file.") \
+  X(rsdatabasecolumnunnecessary, "The column %s is unnecessary in the table %s.") \
+  X(rsdatabasecolumnmissing, "The column %s is missing in the table %s.") \
+  X(rsdatabaseambiguouslessonnames, "There are ambiguous lesson names!")

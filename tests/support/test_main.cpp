@@ -1,0 +1,27 @@
+// Entry point of every test program: headless Qt and silent audio, set here
+// so the tests behave the same when started by hand or by ctest.
+#include <QStandardPaths>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#ifdef WH_TEST_WITH_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
+
+#include "app/command_line.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  qputenv("LC_NUMERIC", "C");
+  QStandardPaths::setTestModeEnabled(true);
+  ::testing::InitGoogleTest(&argc, argv);
+  TestApplication app(argc, argv);
+  TestApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+  return RUN_ALL_TESTS();
+}
