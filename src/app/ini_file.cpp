@@ -79,7 +79,9 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
   for (int i = header + 1; i < end; ++i) {
     QString k;
     if (splitKeyValue(m_lines[i].bytes, &k, nullptr) && k.compare(key, Qt::CaseInsensitive) == 0) {
-      m_lines[i].bytes = newLine;
+      // Keep the key as the file spells it; only the value changes.
+      const QByteArray& line = m_lines[i].bytes;
+      m_lines[i].bytes = line.left(line.indexOf('=') + 1) + value.toUtf8();
       return;
     }
     if (!m_lines[i].bytes.trimmed().isEmpty()) lastContent = i;

@@ -57,8 +57,10 @@ bool db_existsSetting(const QString& key) {
 
 bool db_setSetting(const QString& key, const QString& value) {
   const QString name = trimText(key);
-  const bool exists = db_existsSetting(name);
   return dbx::guardedWrite([&](SQLite::Database& db) {
+    SQLite::Statement count(db, "SELECT COUNT(*) FROM Settings WHERE Name=?;");
+    dbx::bind(count, 1, name);
+    const bool exists = count.executeStep() && count.getColumn(0).getInt() > 0;
     SQLite::Statement query(db, exists ? "UPDATE Settings SET Value=:PVALUE WHERE Name=:PNAME"
                                        : "INSERT INTO Settings (Name, Value) VALUES (:PNAME, :PVALUE)");
     dbx::bind(query, ":PNAME", name);

@@ -1,0 +1,72 @@
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "app/ini_file.h"
+#include "support/test_environment.h"
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(IniFile, RoundTripKeepsValuesExactlyAndMatchesNamesWithoutCase) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("a.ini");
+  {
+    IniFile ini(path);
+    ini.writeString("Wortholm", "FontName", "DejaVu Sans");
+    ini.writeString("Wortholm", "MRUVocFile1", "/home/ü/Wörter = neu.vok5");
+    ini.writeString("Group:Daily", "File1", "/a.vok5");
+    ASSERT_TRUE(ini.save());
+  }
+  IniFile ini(path);
+  EXPECT_EQ(ini.readString("wortholm", "fontname"), "DejaVu Sans");
+  EXPECT_EQ(ini.readString("WORTHOLM", "MRUVOCFILE1"), "/home/ü/Wörter = neu.vok5");
+  EXPECT_EQ(ini.readString("Wortholm", "Missing", "dflt"), "dflt");
+  EXPECT_EQ(ini.sectionNames(), QStringList({"Wortholm", "Group:Daily"}));
+  EXPECT_EQ(ini.sectionKeys("group:daily"), QStringList({"File1"}));
+
+  // A second write of a key in another case replaces the line, it does not add one.
+  ini.writeString("WORTHOLM", "FONTNAME", "Serif");
+  ASSERT_TRUE(ini.save());
+  const QByteArray bytes = readBytes(path);
+  EXPECT_EQ(bytes.count("ontName="), 1);
+  EXPECT_EQ(IniFile(path).readString("Wortholm", "FontName"), "Serif");
+}
+
+TEST(IniFile, GarbageAndInvalidUtf8AreKeptWhenAnotherKeyIsWritten) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("b.ini");
+  const QByteArray original = QByteArray("; a comment\r\n[Wortholm]\r\nthis line is garbage\r\nKey\xff\xfe=\xc3\x28\r\n"
+                                         "StartingBox=3\r\n[Group:A]\r\nFile1=/x.vok5\r\n");
+  writeTextFile(path, original);
+  IniFile ini(path);
+  EXPECT_EQ(ini.readString("Wortholm", "StartingBox"), "3");
+  ini.writeString("Wortholm", "NoPreview", "1");
+  ASSERT_TRUE(ini.save());
+  const QByteArray after = readBytes(path);
+  EXPECT_TRUE(after.contains("this line is garbage\r\n"));
+  EXPECT_TRUE(after.contains("Key\xff\xfe=\xc3\x28\r\n"));
+  EXPECT_TRUE(after.contains("StartingBox=3\r\nNoPreview=1\r\n[Group:A]"));  // added inside its section
+  EXPECT_TRUE(after.startsWith("; a comment\r\n"));
+}
+
+TEST(IniFile, EraseSectionAndMissingFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("c.ini");
+  IniFile empty(path);
+  EXPECT_TRUE(empty.sectionNames().isEmpty());
+  EXPECT_EQ(empty.readString("Wortholm", "x"), "");
+  writeTextFile(path, "[Wortholm]\nA=1\n[Group:G]\nFile1=/g\n[group:g]\nFile1=/h\n[Other]\nB=2\n");
+  IniFile ini(path);
+  ini.eraseSection("Group:G");  // every section of that name, in any case
+  ASSERT_TRUE(ini.save());
+  EXPECT_EQ(IniFile(path).sectionNames(), QStringList({"Wortholm", "Other"}));
+  EXPECT_EQ(IniFile(path).readString("Other", "B"), "2");
+}
+
+}  // namespace
