@@ -87,16 +87,16 @@ class TextIndex {
 public:
   using Range = std::span<const Candidate* const>;
 
-  explicit TextIndex(std::vector<const Candidate*> items) : m_byKey(std::move(items)), m_byReversed(m_byKey) {
-    std::sort(m_byKey.begin(), m_byKey.end(), [](const Candidate* a, const Candidate* b) { return a->key < b->key; });
-    std::sort(m_byReversed.begin(), m_byReversed.end(),
-              [](const Candidate* a, const Candidate* b) { return a->reversedKey < b->reversedKey; });
-  }
+  explicit TextIndex(std::vector<const Candidate*> items) : m_byKey(std::move(items)) { sortBy(m_byKey, &Candidate::key); }
 
   const std::vector<const Candidate*>& byKey() const { return m_byKey; }
 
   // The smaller of the two ranges that can hold matches of the pattern.
-  Range candidates(const std::string& pattern) const {
+  Range candidates(const std::string& pattern) {
+    if (m_byReversed.empty() && !m_byKey.empty()) {  // only files with patterns need it
+      m_byReversed = m_byKey;
+      sortBy(m_byReversed, &Candidate::reversedKey);
+    }
     const std::string prefix = foldAscii(pattern.substr(0, pattern.find_first_of("%_")));
     std::string suffix = foldAscii(pattern.substr(pattern.find_last_of("%_") + 1));
     std::reverse(suffix.begin(), suffix.end());
@@ -106,6 +106,15 @@ public:
   }
 
 private:
+  // Sorting views beside the pointers saves a memory access per comparison.
+  static void sortBy(std::vector<const Candidate*>& items, std::string Candidate::*field) {
+    std::vector<std::pair<std::string_view, const Candidate*>> keyed;
+    keyed.reserve(items.size());
+    for (const Candidate* c : items) keyed.emplace_back(c->*field, c);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) items[i] = keyed[i].second;
+  }
+
   static Range range(const std::vector<const Candidate*>& sorted, const std::string& start,
                      std::string Candidate::*field) {
     auto below = [&](const Candidate* c, const std::string& p) { return (c->*field).compare(0, p.size(), p) < 0; };
@@ -137,7 +146,7 @@ void db_findDuplicates(bool language1, bool onlyLearned, TDuplicateItemArray& it
     auto marked = [&](const Candidate* c) { return duplicate[static_cast<std::size_t>(c - all.data())] != 0; };
     auto listable = [&](const Candidate& c) { return c.hasLesson && (!onlyLearned || c.learned); };
 
-    const TextIndex partnerIndex(std::move(partners));
+    TextIndex partnerIndex(std::move(partners));
     // Equal folded texts match each other either way round.
     const std::vector<const Candidate*>& byKey = partnerIndex.byKey();
     for (std::size_t i = 0; i < byKey.size();) {
@@ -159,15 +168,12 @@ void db_findDuplicates(bool language1, bool onlyLearned, TDuplicateItemArray& it
           break;
         }
     }
-    // A partner (b) as a pattern against the listed side (a):
-    std::vector<const Candidate*> listed;
-    for (const Candidate& c : all)
-      if (listable(c)) listed.push_back(&c);
-    const TextIndex listedIndex(std::move(listed));
+    // A partner (b) as a pattern against the listed side (a), which is part
+    // of the partners:
     for (const Candidate* b : partnerIndex.byKey()) {
       if (!hasWildcard(b->text)) continue;
-      for (const Candidate* a : listedIndex.candidates(b->text))
-        if (a->id != b->id && !marked(a) && likeMatches(a->text, b->text)) mark(a);
+      for (const Candidate* a : partnerIndex.candidates(b->text))
+        if (a->id != b->id && listable(*a) && !marked(a) && likeMatches(a->text, b->text)) mark(a);
     }
 
     std::vector<const Candidate*> found;
