@@ -48,6 +48,14 @@ T* child(const QWidget& parent, const char* name) {
   return found;
 }
 
+VocabularyBuilder::Item item(int lesson, const QString& language1, const QString& language2) {
+  VocabularyBuilder::Item result;
+  result.lesson = lesson;
+  result.language1 = language1;
+  result.language2 = language2;
+  return result;
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override { start(); }
@@ -83,9 +91,7 @@ TEST_F(MainWindowTest, StartsOnTheStartPageWithNothingOpen) {
 TEST_F(MainWindowTest, OpeningAValidFileShowsTheDashboard) {
   VocabularyBuilder builder(m_file);
   const int lesson = builder.lesson(QStringLiteral("L1"));
-  builder.items({{.lesson = lesson, .language1 = "a", .language2 = "b"},
-                 {.lesson = lesson, .language1 = "c", .language2 = "d"},
-                 {.lesson = lesson + 7, .language1 = "orphan", .language2 = "item"}});
+  builder.items({item(lesson, "a", "b"), item(lesson, "c", "d"), item(lesson + 7, "orphan", "item")});
   EXPECT_TRUE(window().openVocabularyFile(m_file.path(), 0));
   EXPECT_EQ(window().currentPage(), TFormMain::PageDashboard);
   EXPECT_EQ(statusPanel(0), m_file.path());
@@ -114,7 +120,7 @@ TEST_F(MainWindowTest, VocabularyCountWording) {
                                                       {3, "3 vocabulary items"}};
   int added = 0;
   for (const auto& [count, text] : cases) {
-    for (; added < count; ++added) builder.item({.lesson = lesson, .language1 = QStringLiteral("w%1").arg(added), .language2 = "x"});
+    for (; added < count; ++added) builder.item(item(lesson, QStringLiteral("w%1").arg(added), "x"));
     window().updateVocabularyCountInStatusBar();
     EXPECT_EQ(statusPanel(1), text);
   }
