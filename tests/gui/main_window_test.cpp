@@ -156,7 +156,9 @@ TEST_F(MainWindowTest, RefusedFilesKeepTheStartPage) {
     for (qsizetype i = 0; i < c.titles.size(); ++i) {
       EXPECT_EQ(m_messages.shown[i].title, c.titles.at(i)) << c.what;
       EXPECT_EQ(m_messages.shown[i].icon, MessageInterface::Icon::Error) << c.what;
-      if (!c.texts.at(i).isEmpty()) EXPECT_EQ(m_messages.shown[i].text, c.texts.at(i)) << c.what;
+      if (!c.texts.at(i).isEmpty()) {
+        EXPECT_EQ(m_messages.shown[i].text, c.texts.at(i)) << c.what;
+      }
     }
     EXPECT_EQ(window().currentPage(), TFormMain::PageStart) << c.what;
     EXPECT_FALSE(db_isOpen()) << c.what;
@@ -237,7 +239,9 @@ TEST_F(MainWindowTest, QuitQuestionOnEveryPageButTheStart) {
     } else {
       EXPECT_TRUE(m_messages.shown.empty()) << c.page;
     }
-    if (!c.closes) EXPECT_EQ(window().currentPage(), c.page);
+    if (!c.closes) {
+      EXPECT_EQ(window().currentPage(), c.page);
+    }
     m_messages.questionAnswers.clear();
   }
 }
