@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
   pinIconTheme();
   MessageBoxes boxes;
   setMessageInterface(&boxes);
