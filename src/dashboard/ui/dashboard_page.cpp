@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -577,11 +578,9 @@ void DashboardPage::dashboard_show(int direction) {
   setTexts();
 
   // Only the current row stays selected; the lesson list starts on its pie chart.
-  const int current = m_grid->currentRow();
   {
     const QSignalBlocker blocker(m_grid);
-    m_grid->clearSelection();
-    if (current >= 0) m_grid->selectRow(current);
+    selectOnlyRow(m_grid->currentRow());
   }
   m_lessonStatistics.clear();
   m_statisticsBitmaps.clear();
@@ -663,12 +662,23 @@ void DashboardPage::fillGrid(const TLessonTable& table) {
   // A file that just got lessons starts with the first one selected.
   if ((!hadRows || m_grid->selectedRanges().isEmpty()) && table.rowCount() > 0 &&
       m_grid->selectionModel()->selectedRows().isEmpty()) {
-    m_grid->setCurrentCell(0, 0);
-    m_grid->selectRow(0);
+    selectOnlyRow(0);
   }
   m_grid->resizeColumnsToContents();
   for (int c = 0; c < kLessonColumns; ++c)
     if (m_grid->columnWidth(c) < kMinimumColumnWidth) m_grid->setColumnWidth(c, kMinimumColumnWidth);
+}
+
+// Independent of the keyboard modifiers held at the moment, unlike selectRow.
+void DashboardPage::selectOnlyRow(int row) {
+  QItemSelectionModel* selection = m_grid->selectionModel();
+  if (row < 0 || row >= m_grid->rowCount()) {
+    selection->clearSelection();
+    return;
+  }
+  const QModelIndex index = m_grid->model()->index(row, 0);
+  selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  selection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void DashboardPage::applyButton(QToolButton* button, const ButtonState& state) {
@@ -815,11 +825,9 @@ void DashboardPage::dashboard_switchDirection() {
   m_direction = nextDirection(m_direction);
   m_directionButton->setIcon(pixmap(smallIcon(m_direction.toInt() - 1, scaledLength(m_scale, 28))));
   db_setSetting(QStringLiteral("LastDirection"), m_direction);
-  const int current = m_grid->currentRow();
   {
     const QSignalBlocker blocker(m_grid);
-    m_grid->clearSelection();
-    if (current >= 0) m_grid->selectRow(current);
+    selectOnlyRow(m_grid->currentRow());
   }
   dashboard_update(-1);
 }

@@ -97,6 +97,7 @@ private:
   void placeBoxOverviewButtons();
   void requestLearning(LearningButton button);
   std::vector<int> selectedRows() const;
+  void selectOnlyRow(int row);
   void applyButton(QToolButton* button, const ButtonState& state);
 
   TLessonTable m_table{kLessonColumns};
