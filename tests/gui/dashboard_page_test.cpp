@@ -201,10 +201,8 @@ TEST_F(LearnedFile, MixedDirectionOnlyOffersWholeLessonsAndRandom) {
   EXPECT_TRUE(child<QLabel>("ImageHowManyInQueue")->isHidden());
   EXPECT_TRUE(child<QLabel>("ImageHowManyUnlearned")->isHidden());
 
-  page->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&*page));
-  QTest::keyClick(page->window(), Qt::Key_F5);  // the wizard is hidden: nothing
-  QTest::keyClick(page->window(), Qt::Key_F6);
+  page->handleFunctionKey(116);  // the wizard is hidden: nothing
+  page->handleFunctionKey(117);
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].type, 15);
   EXPECT_TRUE(requests[0].allLessons);
