@@ -65,7 +65,11 @@ protected:
     const QSize size = image.deviceIndependentSize().toSize();
     const int y = rect.top() + (rect.height() - size.height()) / 2;
     const int x = logicalIndex <= 7 ? rect.left() + (rect.width() - size.width()) / 2 : rect.left() + 4;
+    // The base class leaves a clip behind that would hide the image.
+    painter->save();
+    painter->setClipRect(rect);
     painter->drawPixmap(x, y, image);
+    painter->restore();
   }
   QSize sectionSizeFromContents(int logicalIndex) const override {
     QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
@@ -821,7 +825,8 @@ void DashboardPage::fillOneLessonPage() {
     m_oneLessonTabs->setTabVisible(1, true);
     m_lessonStatistics.clear();
     db_loadStatisticsOfLesson(lessonId, m_direction, m_lessonStatistics);
-    const int width = std::max(scaledLength(m_scale, 370), m_lessonStatisticsList->viewport()->width());
+    // The list may be hidden behind another tab: its own width is not yet known.
+    const int width = std::max(scaledLength(m_scale, 370), m_oneLessonTabs->width() - 30);
     listbox_createBitmaps(m_lessonStatistics, m_statisticsBitmaps, QSize(width, kStatisticsListItemHeight), true,
                           m_scale);
     m_lessonStatisticsList->clear();
