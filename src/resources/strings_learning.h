@@ -1,5 +1,5 @@
 #pragma once
-
+// Resource strings of learning: X(identifier, "English text").
 #define WH_RS_LEARNING(X)                                                                                   \
   X(rslearningsqlerror, "SQL error: no vocabulary, SQL query empty!")                                       \
   X(rsmiscnovocabulary, "There are no vocabulary items in the lesson(s) you have selected!")                \
