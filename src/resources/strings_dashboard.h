@@ -25,10 +25,6 @@
   X(rsdashboardinstructionsfilesettings,                                                                          \
     "With the file settings you can, for example, name the languages you want to learn with this file (in the "  \
     "toolbox).")                                                                                                   \
-  X(rsmisclearningtime24hours, "learning time during last 24 hours")                                              \
-  X(rsmisclearningtime72hours, "learning time during last 72 hours")                                              \
-  X(rsmischowmanyinqueue, "How many vocabulary items are in the queue?")                                          \
-  X(rsmischowmanyunlearned, "How many vocabulary items are unlearned?")                                           \
   X(rsdashboardpopupfilesettings, "File settings")                                                                \
   X(rsdashboardpopupimportcsv, "Import from CSV file")                                                            \
   X(rsdashboardpopupexportcsv, "Export to CSV file")                                                              \
