@@ -23,6 +23,7 @@
 #include "app/ui/icon_theme.h"
 #include "audio/ui/audio_startup.h"
 #include "dashboard/dashboard_icons.h"
+#include "dashboard/ui/dashboard_page.h"
 #include "learning/ui/form_preview.h"
 #include "learning/ui/shape_widget.h"
 #include "resources/resource_strings.h"
@@ -98,6 +99,15 @@ LearningPage::LearningPage(TFormMain* main) : QWidget(main), m_main(main) {
   retranslateUi();
   learning_setSelectionHost(this);
   audio_attachToMainWindow(*main);
+  if (DashboardPage* dashboard = main->dashboardPage()) {
+    connect(dashboard, &DashboardPage::learningRequested, this, [](const LearningRequest& request) {
+      learning_select(request.type, request.allLessons, request.limitTo30, request.lesson, request.lessons);
+    });
+    connect(this, &LearningPage::phaseCompleted, dashboard, [dashboard] {
+      dashboard->dashboard_update(-1);
+      dashboard->dashboard_refreshStatistics();
+    });
+  }
 }
 
 LearningPage::~LearningPage() { learning_setSelectionHost(nullptr); }
