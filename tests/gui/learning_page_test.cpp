@@ -123,9 +123,11 @@ TEST_F(LearningPageTest, ClassicKeyboardPhaseByKeysAlone) {
     ++asked[given];
     EXPECT_FALSE(shown("BitBtnLearningOkay"));
     EXPECT_FALSE(shown("ScrollBoxVocabularyToBeGiven"));
-    // Two items are done once the accepted one and one correct one were answered.
+    // Accepted and right answers finish an item; the repeated one stays.
     const int remaining[] = {3, 3, 2, 1};
-    if (question < 4) EXPECT_EQ(text("LabelClassicRemaining").toInt(), remaining[question]);
+    if (question < 4) {
+      EXPECT_EQ(text("LabelClassicRemaining").toInt(), remaining[question]);
+    }
     if (question == 0 || question == 1) {
       type(QStringLiteral("falsch"));
       EXPECT_EQ(text("LabelLearningComment"), QStringLiteral("Wrong!"));
