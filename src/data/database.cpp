@@ -51,7 +51,7 @@ bool db_isDatabaseAvailable() {
   } catch (const std::exception&) {
     available = false;
   }
-  db_free();
+  // The probe has a connection of its own, so an open file stays open.
   return available;
 }
 

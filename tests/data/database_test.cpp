@@ -157,9 +157,11 @@ TEST_F(DatabaseTest, ProbesAndVersion) {
   EXPECT_TRUE(version.startsWith("3.")) << version.toStdString();
   EXPECT_FALSE(db_isOpen());  // the temporary connection is gone again
 
-  // Asking while a file is open leaves the file usable.
+  // Probing or asking while a file is open leaves the file usable.
   VocabularyFixture file;
   ASSERT_TRUE(db_openDatabase(file.path(), true));
+  EXPECT_TRUE(db_isDatabaseAvailable());
+  EXPECT_TRUE(db_isOpen());
   EXPECT_EQ(db_getSQLiteVersion(), version);
   EXPECT_TRUE(db_setSetting("Title", "after version"));
   EXPECT_EQ(db_getSetting("Title"), "after version");

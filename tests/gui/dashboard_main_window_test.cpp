@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "learning/ui/learning_page.h"
 #include "app/ui/form_main.h"
 #include "dashboard/ui/dashboard_page.h"
 #include "dialogs/ui/form_delete_statistics.h"
@@ -43,6 +44,10 @@ protected:
     build.phase({lesson, {}, kDay, 60, 1, 10});
     window = std::make_unique<TFormMain>();
     window->show();
+    // These tests look at the requests the dashboard makes; the learning page's
+    // own tests follow a request into a phase, whose preview would wait modally here.
+    QObject::disconnect(window->dashboardPage(), &DashboardPage::learningRequested,
+                        window->findChild<LearningPage*>(), nullptr);
     QObject::connect(window->dashboardPage(), &DashboardPage::learningRequested,
                      [this](const LearningRequest& request) { requests.push_back(request); });
     ASSERT_TRUE(window->openVocabularyFile(file.path(), 0));
