@@ -5,24 +5,40 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/file_infos.h"
 #include "app/formatting.h"
+#include "data/database.h"
 
 namespace {
 
 void writeLine(const QString& line) {
   std::fputs(line.toUtf8().constData(), stdout);
   std::fputc('\n', stdout);
+  std::fflush(stdout);
 }
 
 }  // namespace
 
-void printConsoleReport(bool /*showMessages*/) {
+void printConsoleReport(bool showMessages) {
   writeLine(QStringLiteral("Wortholm 5.0 alpha 24 -- ") + formatDate(2026, 3, 14) +
             QStringLiteral(" -- console only version"));
   const QString fileName = firstArgumentAsFileName();
   if (!QFileInfo::exists(fileName)) {
     writeLine(QStringLiteral("File name: ") + fileName);
     writeLine(QStringLiteral("File does not exist! Please enter a valid file name!"));
+    return;
   }
-  std::fflush(stdout);
+  TVocabularyFileInfos infos;
+  setVocabularyFileInfos(fileName, infos, showMessages);
+  const QString arrow = QStringLiteral(" -> ");
+  writeLine(QStringLiteral("Size in bytes:          ") + QString::number(infos.FileSize));
+  writeLine(QStringLiteral("Total vocabulary items: ") + QString::number(infos.TotalItems));
+  writeLine(QStringLiteral("Total [X]: ") + QString::number(infos.TotalMarked));
+  writeLine(QStringLiteral("1 -> 2 (") + infos.Language1Name + arrow + infos.Language2Name + QStringLiteral("):"));
+  writeLine(QStringLiteral("   In Queue:  ") + QString::number(infos.InQueue12));
+  writeLine(QStringLiteral("   Unlearned: ") + infos.Unlearned12);
+  writeLine(QStringLiteral("2 -> 1 (") + infos.Language2Name + arrow + infos.Language1Name + QStringLiteral("):"));
+  writeLine(QStringLiteral("   In Queue:  ") + QString::number(infos.InQueue21));
+  writeLine(QStringLiteral("   Unlearned: ") + infos.Unlearned21);
+  db_free();
 }

@@ -5,4 +5,6 @@
   X(rsdatabasetablemissing, "The table %s is missing in the vocabulary file.") \
   X(rsdatabasecolumnunnecessary, "The column %s is unnecessary in the table %s.") \
   X(rsdatabasecolumnmissing, "The column %s is missing in the table %s.") \
-  X(rsdatabaseambiguouslessonnames, "There are ambiguous lesson names!")
+  X(rsdatabaseambiguouslessonnames, "There are ambiguous lesson names!") \
+  X(rslessonsgridname, "Name") \
+  X(rslessonsgridcount, "Count")

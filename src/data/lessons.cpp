@@ -1,0 +1,407 @@
+#include "data/lessons.h"
+
+#include <string>
+
+#include "app/helper_functions.h"
+#include "data/connection.h"
+#include "data/rows.h"
+#include "resources/resource_strings.h"
+
+namespace {
+
+constexpr const char* kInsertItem =
+    "INSERT INTO Vocabulary (LessonsID, Language1, Language2, Synonyms1, Synonyms2, Pronunciation1, "
+    "Pronunciation2, Comment, ImageFilename, PronunciationFilename1, PronunciationFilename2, Box12, Box21, "
+    "LastLearned12, LastLearned21, Counter12, Counter21) VALUES (:PLESSONSID, :PLANGUAGE1, :PLANGUAGE2, "
+    ":PSYNONYMS1, :PSYNONYMS2, :PPRONUNCIATION1, :PPRONUNCIATION2, :PCOMMENT, :PIMAGEFILENAME, "
+    ":PPRONUNCIATIONFILENAME1, :PPRONUNCIATIONFILENAME2, :PBOX12, :PBOX21, :PLASTLEARNED12, :PLASTLEARNED21, "
+    ":PCOUNTER12, :PCOUNTER21)";
+
+// Binds one item to the prepared insert, by position (the parameters appear
+// in column order). The texts are kept alive in `texts` until the insert ran.
+void bindItem(SQLite::Statement& insert, const TVocabularyItem& item, std::array<std::string, 12>& texts) {
+  const QString* fields[] = {&item.Language1,      &item.Language2,      &item.Synonyms1,
+                             &item.Synonyms2,      &item.Pronunciation1, &item.Pronunciation2,
+                             &item.Comment,        &item.ImageFilename,  &item.PronunciationFilename1,
+                             &item.PronunciationFilename2, &item.LastLearned12, &item.LastLearned21};
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = trimText(*fields[i]).toStdString();
+  insert.bind(1, item.LessonsID);
+  for (int i = 0; i < 10; ++i) insert.bindNoCopy(2 + i, texts[i]);
+  insert.bind(12, item.Box12);
+  insert.bind(13, item.Box21);
+  insert.bindNoCopy(14, texts[10]);
+  insert.bindNoCopy(15, texts[11]);
+  insert.bind(16, item.Counter12);
+  insert.bind(17, item.Counter21);
+}
+
+// Runs one bound write statement in its own transaction.
+template <class Bind>
+bool write(const char* sql, Bind&& bind) {
+  return dbx::guardedWrite([&](SQLite::Database& db) {
+    SQLite::Statement query(db, sql);
+    bind(query);
+    query.exec();
+  });
+}
+
+}  // namespace
+
+// ---- Lessons ----
+
+bool db_existsLesson(const QString& name) {
+  return dbx::guarded(false, [&] {
+    SQLite::Statement query(dbx::connection(), "SELECT COUNT(*) AS \"Total\" FROM Lessons WHERE Name=?;");
+    dbx::bind(query, 1, name);
+    return query.executeStep() && query.getColumn(0).getInt() > 0;
+  });
+}
+
+bool db_addLesson(const QString& name) {
+  // The check uses the name as it will be stored, so no two lessons can end
+  // up with the same trimmed name (such a file would be refused at open).
+  const QString trimmed = trimText(name);
+  if (db_existsLesson(trimmed)) return false;
+  return write("INSERT INTO Lessons (Name) VALUES (:PNAME)",
+               [&](SQLite::Statement& q) { dbx::bind(q, ":PNAME", trimmed); });
+}
+
+int db_getLessonID(const QString& name) {
+  return dbx::guarded(-1, [&] {
+    SQLite::Statement query(dbx::connection(), "SELECT LessonsID FROM Lessons WHERE Name=?;");
+    dbx::bind(query, 1, name);
+    int id = -1;
+    while (query.executeStep()) id = query.getColumn(0).getInt();
+    return id;
+  });
+}
+
+QString db_getLessonName(int lessonId) {
+  return dbx::guarded(QString(), [&] {
+    SQLite::Statement query(dbx::connection(), "SELECT Name FROM Lessons WHERE LessonsID=?;");
+    query.bind(1, lessonId);
+    QString name;
+    while (query.executeStep()) name = dbx::text(query.getColumn(0));
+    return name;
+  });
+}
+
+void db_getLessonNames(QStringList& names) {
+  dbx::guarded(0, [&] {
+    SQLite::Statement query(dbx::connection(), "select * from Lessons order by Name asc");
+    const int column = query.getColumnIndex("Name");
+    while (query.executeStep()) names << dbx::text(query.getColumn(column));
+    return 0;
+  });
+}
+
+bool db_renameLesson(const QString& oldName, const QString& newName) {
+  return write("UPDATE Lessons SET Name=:PNAMENEW WHERE Name=:PNAMEOLD", [&](SQLite::Statement& q) {
+    dbx::bind(q, ":PNAMENEW", trimText(newName));
+    dbx::bind(q, ":PNAMEOLD", trimText(oldName));
+  });
+}
+
+bool db_deleteLesson(int lessonId) {
+  // One transaction: a failure between the two deletes must not leave the
+  // lesson without its items or the items without their lesson.
+  return dbx::guardedWrite([&](SQLite::Database& db) {
+    for (const char* sql :
+         {"DELETE FROM Vocabulary WHERE LessonsID=:PLESSONID", "DELETE FROM Lessons WHERE LessonsID=:PLESSONID"}) {
+      SQLite::Statement query(db, sql);
+      query.bind(":PLESSONID", lessonId);
+      query.exec();
+    }
+  });
+}
+
+void db_fillLessonTable(TLessonTable& table, bool setTitles, int firstColumn, std::vector<int>* lessonIds) {
+  table.rows.clear();
+  if (setTitles && table.columnCount() >= 2) {
+    table.titles[0] = rs::rslessonsgridname();
+    table.titles[1] = rs::rslessonsgridcount();
+  }
+  if (table.editorLessons && table.columnCount() >= 3) table.titles[2] = QStringLiteral("   ");
+  dbx::guarded(0, [&] {
+    SQLite::Statement query(dbx::connection(),
+                            "SELECT COUNT(Vocabulary.LessonsID) AS \"Anzahl\", \"Name\", Lessons.LessonsID AS \"LID\" "
+                            "FROM Lessons LEFT JOIN Vocabulary ON Lessons.LessonsID = Vocabulary.LessonsID GROUP BY "
+                            "Lessons.LessonsID ORDER BY \"Name\" ASC;");
+    while (query.executeStep()) {
+      const int row = table.appendRow();
+      table.setCell(firstColumn, row, dbx::text(query.getColumn(1)));
+      table.setCell(firstColumn + 1, row, QString::number(query.getColumn(0).getInt()));
+      if (lessonIds) lessonIds->push_back(query.getColumn(2).getInt());
+      if (table.editorLessons) table.setCell(firstColumn + 2, row, QStringLiteral("0"));
+    }
+    return 0;
+  });
+}
+
+// ---- Single items ----
+
+bool db_addVocabularyItem(const TVocabularyItem& item) {
+  return dbx::guardedWrite([&](SQLite::Database& db) {
+    SQLite::Statement insert(db, kInsertItem);
+    std::array<std::string, 12> texts;
+    bindItem(insert, item, texts);
+    insert.exec();
+  });
+}
+
+bool db_updateVocabularyItem(const TVocabularyItem& item) {
+  return write(
+      "UPDATE Vocabulary SET Language1=:PLANGUAGE1, Language2=:PLANGUAGE2, Synonyms1=:PSYNONYMS1, "
+      "Synonyms2=:PSYNONYMS2, Pronunciation1=:PPRONUNCIATION1, Pronunciation2=:PPRONUNCIATION2, "
+      "PronunciationFilename1=:PPRONUNCIATIONFILENAME1, PronunciationFilename2=:PPRONUNCIATIONFILENAME2, "
+      "Comment=:PCOMMENT, ImageFilename=:PIMAGEFILENAME WHERE VocabularyID=:PVOCABULARYID",
+      [&](SQLite::Statement& q) {
+        dbx::bind(q, ":PLANGUAGE1", trimText(item.Language1));
+        dbx::bind(q, ":PLANGUAGE2", trimText(item.Language2));
+        dbx::bind(q, ":PSYNONYMS1", trimText(item.Synonyms1));
+        dbx::bind(q, ":PSYNONYMS2", trimText(item.Synonyms2));
+        dbx::bind(q, ":PPRONUNCIATION1", trimText(item.Pronunciation1));
+        dbx::bind(q, ":PPRONUNCIATION2", trimText(item.Pronunciation2));
+        dbx::bind(q, ":PPRONUNCIATIONFILENAME1", trimText(item.PronunciationFilename1));
+        dbx::bind(q, ":PPRONUNCIATIONFILENAME2", trimText(item.PronunciationFilename2));
+        dbx::bind(q, ":PCOMMENT", trimText(item.Comment));
+        dbx::bind(q, ":PIMAGEFILENAME", trimText(item.ImageFilename));
+        q.bind(":PVOCABULARYID", item.VocabularyID);
+      });
+}
+
+bool db_updateMultiEditorItem(const TMultiEditorVocabularyItem& item) {
+  return write(
+      "UPDATE Vocabulary SET Language1=:PLANGUAGE1, Language2=:PLANGUAGE2, Synonyms1=:PSYNONYMS1, "
+      "Synonyms2=:PSYNONYMS2, Comment=:PCOMMENT WHERE VocabularyID=:PVOCABULARYID",
+      [&](SQLite::Statement& q) {
+        dbx::bind(q, ":PLANGUAGE1", trimText(item.Language1));
+        dbx::bind(q, ":PLANGUAGE2", trimText(item.Language2));
+        dbx::bind(q, ":PSYNONYMS1", trimText(item.Synonyms1));
+        dbx::bind(q, ":PSYNONYMS2", trimText(item.Synonyms2));
+        dbx::bind(q, ":PCOMMENT", trimText(item.Comment));
+        q.bind(":PVOCABULARYID", item.VocabularyID);
+      });
+}
+
+bool db_updateVocabularyField(int vocabularyId, int field, const QString& value) {
+  static const char* const statements[] = {
+      "UPDATE Vocabulary SET Language1=:PVALUE WHERE VocabularyID=:PVOCABULARYID",
+      "UPDATE Vocabulary SET Synonyms1=:PVALUE WHERE VocabularyID=:PVOCABULARYID",
+      "UPDATE Vocabulary SET Language2=:PVALUE WHERE VocabularyID=:PVOCABULARYID",
+      "UPDATE Vocabulary SET Synonyms2=:PVALUE WHERE VocabularyID=:PVOCABULARYID",
+      "UPDATE Vocabulary SET Comment=:PVALUE WHERE VocabularyID=:PVOCABULARYID"};
+  if (vocabularyId == -1 || field < 1 || field > 5) return false;
+  return write(statements[field - 1], [&](SQLite::Statement& q) {
+    dbx::bind(q, ":PVALUE", value);  // stored as typed, blanks included
+    q.bind(":PVOCABULARYID", vocabularyId);
+  });
+}
+
+bool db_deleteVocabularyItem(int vocabularyId) {
+  return write("DELETE FROM Vocabulary WHERE VocabularyID=:PVOCABULARYID",
+               [&](SQLite::Statement& q) { q.bind(":PVOCABULARYID", vocabularyId); });
+}
+
+void db_loadVocabularyItem(int vocabularyId, TVocabularyItem& item) {
+  dbx::guarded(0, [&] {
+    SQLite::Statement query(dbx::connection(), "SELECT * FROM Vocabulary WHERE VocabularyID=" +
+                                                   std::to_string(vocabularyId) + ";");
+    const dbx::VocabularyColumns columns(query);
+    TVocabularyItem loaded = item;
+    while (query.executeStep()) columns.read(query, loaded);
+    item = loaded;
+    return 0;
+  });
+}
+
+void db_loadVocabularyItemByPosition(int position, const QString& lessonName, TVocabularyItem& item) {
+  const int lessonId = db_getLessonID(lessonName);
+  if (lessonId == -1) return;
+  dbx::guarded(0, [&] {
+    SQLite::Statement query(dbx::connection(), "SELECT * FROM Vocabulary WHERE LessonsID=" +
+                                                   std::to_string(lessonId) + " ORDER BY VocabularyID ASC LIMIT " +
+                                                   std::to_string(position - 1) + " ,1;");
+    const dbx::VocabularyColumns columns(query);
+    TVocabularyItem loaded = item;
+    while (query.executeStep()) columns.read(query, loaded);
+    item = loaded;
+    return 0;
+  });
+}
+
+int db_getPositionInLesson(int vocabularyId, const QString& lessonName) {
+  const int lessonId = db_getLessonID(lessonName);
+  if (lessonId == -1) return -1;
+  return dbx::guarded(-1, [&] {
+    SQLite::Statement query(dbx::connection(), "SELECT VocabularyID FROM Vocabulary WHERE LessonsID=" +
+                                                   std::to_string(lessonId) + " ORDER BY VocabularyID ASC");
+    int position = 0;
+    while (query.executeStep()) {
+      ++position;
+      if (query.getColumn(0).getInt() == vocabularyId) return position;
+    }
+    return -1;
+  });
+}
+
+bool db_existsVocabularyPair(const QString& language1, const QString& language2) {
+  return dbx::guarded(false, [&] {
+    SQLite::Statement query(dbx::connection(), "select * from Vocabulary where Language1=:PL1 and Language2=:PL2");
+    dbx::bind(query, ":PL1", trimText(language1));
+    dbx::bind(query, ":PL2", trimText(language2));
+    return query.executeStep();
+  });
+}
+
+// ---- Moving items between lessons ----
+
+bool db_moveAllVocabulary(int oldLessonId, int newLessonId) {
+  return write("UPDATE Vocabulary SET LessonsID=:PIDNEW WHERE LessonsID=:PIDOLD", [&](SQLite::Statement& q) {
+    q.bind(":PIDNEW", newLessonId);
+    q.bind(":PIDOLD", oldLessonId);
+  });
+}
+
+bool db_moveFirstVocabulary(int oldLessonId, int newLessonId, int count) {
+  return write(
+      "UPDATE Vocabulary SET LessonsID = :PIDNEW WHERE VocabularyID in (SELECT VocabularyID FROM Vocabulary WHERE "
+      "LessonsID = :PIDOLD ORDER BY VocabularyID ASC LIMIT 0,:PCOUNT)",
+      [&](SQLite::Statement& q) {
+        q.bind(":PIDNEW", newLessonId);
+        q.bind(":PIDOLD", oldLessonId);
+        q.bind(":PCOUNT", count);
+      });
+}
+
+bool db_moveVocabularyItems(const std::vector<int>& vocabularyIds, int newLessonId) {
+  if (vocabularyIds.empty() || newLessonId < 0) return false;
+  std::string sql = "UPDATE Vocabulary SET LessonsID = :lesson_id WHERE VocabularyID IN (";
+  std::vector<int> ids;
+  for (int id : vocabularyIds) {
+    if (id < 0) continue;
+    if (!ids.empty()) sql += ',';
+    sql += ":id" + std::to_string(ids.size());
+    ids.push_back(id);
+  }
+  sql += ')';
+  if (ids.empty()) return false;
+  return dbx::guardedWrite([&](SQLite::Database& db) {
+    SQLite::Statement query(db, sql);
+    query.bind(":lesson_id", newLessonId);
+    for (std::size_t k = 0; k < ids.size(); ++k) query.bind(":id" + std::to_string(k), ids[k]);
+    query.exec();
+  });
+}
+
+// ---- Lists, counts and searches ----
+
+int db_countRows(const QString& statement) {
+  return dbx::guarded(-1, [&] {
+    SQLite::Statement query(dbx::connection(), statement.toStdString());
+    int rows = 0;
+    while (query.executeStep()) ++rows;
+    return rows > 0 ? rows : -1;
+  });
+}
+
+void db_loadVocabularyArray(const QString& statement, TVocabularyItemArray& items) {
+  // One run fills the array: a second run of a statement ordered by random()
+  // could yield another set than the one counted.
+  items.clear();
+  TVocabularyItemArray loaded;
+  const bool ok = dbx::guarded(false, [&] {
+    SQLite::Statement query(dbx::connection(), statement.toStdString());
+    const dbx::VocabularyColumns columns(query);
+    while (query.executeStep()) columns.read(query, loaded.emplace_back());
+    return true;
+  });
+  if (ok) items = std::move(loaded);
+}
+
+namespace {
+
+int countOf(const char* sql) {
+  return dbx::guarded(-1, [&] {
+    SQLite::Statement query(dbx::connection(), sql);
+    int count = -1;
+    while (query.executeStep()) count = query.getColumn(0).getInt();
+    return count;
+  });
+}
+
+}  // namespace
+
+int db_countVocabulary() {
+  return countOf(
+      "select count(*) as \"Anzahl\" from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID;");
+}
+
+int db_countVocabularyOfLesson(int lessonId) {
+  return dbx::guarded(-1, [&] {
+    SQLite::Statement query(dbx::connection(),
+                            "SELECT COUNT(Vocabulary.LessonsID) AS \"Anzahl\" FROM Lessons LEFT JOIN Vocabulary ON "
+                            "Lessons.LessonsID = Vocabulary.LessonsID WHERE Lessons.LessonsID = :PLESSONSID");
+    query.bind(":PLESSONSID", lessonId);
+    int count = -1;
+    while (query.executeStep()) count = query.getColumn(0).getInt();
+    return count;
+  });
+}
+
+int db_countMarkedVocabulary() {
+  return countOf("SELECT COUNT(*) AS \"Anzahl\" FROM Vocabulary WHERE Comment LIKE \"%[X]%\";");
+}
+
+bool db_isVocabularyEmpty() { return db_countRows(QStringLiteral("select * from Vocabulary")) < 1; }
+
+bool db_isStatisticsEmpty() { return db_countRows(QStringLiteral("select * from Statistics")) < 1; }
+
+bool db_addVocabularyItems(const TVocabularyItemArray& items) {
+  // All or nothing: the first failing insert rolls the whole list back, so
+  // no half import is ever committed by a later write.
+  return dbx::guardedWrite([&](SQLite::Database& db) {
+    SQLite::Statement insert(db, kInsertItem);
+    std::array<std::string, 12> texts;
+    for (const TVocabularyItem& item : items) {
+      bindItem(insert, item, texts);
+      insert.exec();
+      insert.reset();
+    }
+  });
+}
+
+namespace {
+
+void fillDuplicateArray(SQLite::Statement& query, TDuplicateItemArray& items) {
+  const dbx::DuplicateColumns columns(query);
+  TDuplicateItemArray loaded;
+  while (query.executeStep()) columns.read(query, loaded.emplace_back());
+  items = std::move(loaded);
+}
+
+}  // namespace
+
+void db_loadAllVocabularyWithLesson(TDuplicateItemArray& items) {
+  dbx::guarded(0, [&] {
+    SQLite::Statement query(dbx::connection(),
+                            "select VocabularyID, Name, Language1, Language2, Synonyms1, Synonyms2, Comment from "
+                            "Lessons, Vocabulary where Lessons.LessonsID = Vocabulary.LessonsID order by "
+                            "Lessons.Name asc, VocabularyID asc");
+    fillDuplicateArray(query, items);
+    return 0;
+  });
+}
+
+void db_searchVocabulary(const QString& searchText, const QString& condition, TDuplicateItemArray& items) {
+  const bool ok = dbx::guarded(false, [&] {
+    SQLite::Statement query(dbx::connection(),
+                            "select VocabularyID, Name, Language1, Language2, Synonyms1, Synonyms2, Comment from "
+                            "Lessons, Vocabulary where Lessons.LessonsID = Vocabulary.LessonsID " +
+                                condition.toStdString() + " order by Name asc, VocabularyID asc");
+    dbx::bind(query, ":PSP", QStringLiteral("%") + searchText + QStringLiteral("%"));
+    fillDuplicateArray(query, items);
+    return true;
+  });
+  if (!ok) items.clear();
+}

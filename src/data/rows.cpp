@@ -1,0 +1,70 @@
+#include "data/rows.h"
+
+#include <cstring>
+#include <string>
+
+namespace dbx {
+
+namespace {
+
+constexpr std::array<const char*, 18> kVocabularyColumns{
+    "VocabularyID",   "LessonsID",      "Language1",      "Language2",     "Synonyms1",
+    "Synonyms2",      "Pronunciation1", "Pronunciation2", "Comment",       "ImageFilename",
+    "PronunciationFilename1", "PronunciationFilename2", "Box12", "Box21", "LastLearned12",
+    "LastLearned21",  "Counter12",      "Counter21"};
+
+constexpr std::array<const char*, 7> kDuplicateColumns{"VocabularyID", "Name",      "Language1", "Language2",
+                                                       "Synonyms1",    "Synonyms2", "Comment"};
+
+// First result column of that name; throws like a missing column does.
+int firstColumn(SQLite::Statement& query, const char* name) {
+  const int count = query.getColumnCount();
+  for (int i = 0; i < count; ++i)
+    if (std::strcmp(query.getColumnName(i), name) == 0) return i;
+  throw SQLite::Exception(std::string("Unknown column name: ") + name);
+}
+
+}  // namespace
+
+VocabularyColumns::VocabularyColumns(SQLite::Statement& query) {
+  for (std::size_t i = 0; i < kVocabularyColumns.size(); ++i) m_index[i] = firstColumn(query, kVocabularyColumns[i]);
+}
+
+void VocabularyColumns::read(SQLite::Statement& query, TVocabularyItem& item) const {
+  auto t = [&](int i) { return text(query.getColumn(m_index[i])); };
+  auto n = [&](int i) { return query.getColumn(m_index[i]).getInt(); };
+  item.VocabularyID = n(0);
+  item.LessonsID = n(1);
+  item.Language1 = t(2);
+  item.Language2 = t(3);
+  item.Synonyms1 = t(4);
+  item.Synonyms2 = t(5);
+  item.Pronunciation1 = t(6);
+  item.Pronunciation2 = t(7);
+  item.Comment = t(8);
+  item.ImageFilename = t(9);
+  item.PronunciationFilename1 = t(10);
+  item.PronunciationFilename2 = t(11);
+  item.Box12 = n(12);
+  item.Box21 = n(13);
+  item.LastLearned12 = t(14);
+  item.LastLearned21 = t(15);
+  item.Counter12 = n(16);
+  item.Counter21 = n(17);
+}
+
+DuplicateColumns::DuplicateColumns(SQLite::Statement& query) {
+  for (std::size_t i = 0; i < kDuplicateColumns.size(); ++i) m_index[i] = firstColumn(query, kDuplicateColumns[i]);
+}
+
+void DuplicateColumns::read(SQLite::Statement& query, TDuplicateItem& item) const {
+  item.VocabularyID = query.getColumn(m_index[0]).getInt();
+  item.LessonName = text(query.getColumn(m_index[1]));
+  item.Language1 = text(query.getColumn(m_index[2]));
+  item.Language2 = text(query.getColumn(m_index[3]));
+  item.Synonyms1 = text(query.getColumn(m_index[4]));
+  item.Synonyms2 = text(query.getColumn(m_index[5]));
+  item.Comment = text(query.getColumn(m_index[6]));
+}
+
+}  // namespace dbx
