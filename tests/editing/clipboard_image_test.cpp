@@ -4,12 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-
-#include <functional>
 #include <QMimeData>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "editing/clipboard_image.h"
+#include "support/qt_print.h"
 #include "support/scripted_messages.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "data/database.h"
 #include "editing/lesson_operations.h"
 #include "support/dialog_recorder.h"
+#include "support/qt_print.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
 #include "support/vocabulary_fixture.h"
@@ -27,13 +28,18 @@ protected:
   // whose boxes are 1..5 in turn, so moved items can be recognised.
   int lessonWithItems(const QString& name, int items) {
     const int id = file.addLesson(name);
-    for (int i = 1; i <= items; ++i) {
-      const int item = file.addItem(id, name + QLatin1Char(' ') + QString::number(i), QStringLiteral("x"));
-      file.exec(QStringLiteral("UPDATE Vocabulary SET Box12=%1, Box21=%2 WHERE VocabularyID=%3")
-                    .arg(1 + i % 5)
-                    .arg(5 - i % 5)
-                    .arg(item));
-    }
+    QString sql = QStringLiteral("BEGIN;");
+    for (int i = 1; i <= items; ++i)
+      sql += QStringLiteral(
+                 "INSERT INTO Vocabulary (LessonsID, Language1, Language2, Synonyms1, Synonyms2, Pronunciation1, "
+                 "Pronunciation2, Comment, ImageFilename, PronunciationFilename1, PronunciationFilename2, Box12, "
+                 "Box21, LastLearned12, LastLearned21, Counter12, Counter21) VALUES (%1, %2, 'x', '', '', '', '', "
+                 "'', '', '', '', %3, %4, '', '', 0, 0);")
+                 .arg(id)
+                 .arg(quoted(name + QLatin1Char(' ') + QString::number(i)))
+                 .arg(1 + i % 5)
+                 .arg(5 - i % 5);
+    file.exec(sql + QStringLiteral("COMMIT;"));
     return id;
   }
   void addStatistics(int lessonId, int rows) {
@@ -289,7 +295,7 @@ TEST_F(LessonOperations, Split) {
       {2, 2, "", "V (Part 1)=V 1:2/4|V 2:3/3"},
       {3, 2, "", "V (Part 1)=V 1:2/4|V 2:3/3|V (Part 2)=V 3:4/2"},
       // the part that exists already receives its items beside its own
-      {4, 2, "V (Part 2)", "V (Part 1)=V 1:2/4|V 2:3/3|V (Part 2)=old:5/5|V 3:4/2|V 4:5/1"},
+      {4, 2, "V (Part 2)", "V (Part 1)=V 1:2/4|V 2:3/3|V (Part 2)=V 3:4/2|V 4:5/1|old:5/5"},
   };
   for (const Case& c : cases) {
     file.exec("DELETE FROM Lessons; DELETE FROM Vocabulary; DELETE FROM Statistics");
