@@ -109,6 +109,23 @@ QStringList IniFile::sectionKeys(const QString& section) const {
   return keys;
 }
 
+QStringList IniFile::sectionValuesAt(int sectionIndex) const {
+  QStringList values;
+  int seen = -1;
+  for (size_t i = 0; i < m_lines.size(); ++i) {
+    bool isHeader = false;
+    headerName(m_lines[i].bytes, &isHeader);
+    if (!isHeader || ++seen != sectionIndex) continue;
+    const int end = sectionEnd(static_cast<int>(i));
+    for (int j = static_cast<int>(i) + 1; j < end; ++j) {
+      QString k, v;
+      if (splitKeyValue(m_lines[j].bytes, &k, &v)) values << v;
+    }
+    break;
+  }
+  return values;
+}
+
 void IniFile::eraseSection(const QString& section) {
   for (int header = findSection(section); header >= 0; header = findSection(section)) {
     const int end = sectionEnd(header);

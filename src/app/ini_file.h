@@ -22,6 +22,10 @@ public:
   // Keys of a section in file order.
   QStringList sectionKeys(const QString& section) const;
   void eraseSection(const QString& section);
+  // Values of every key of the n-th section (sectionNames order), in file
+  // order. Reaches sections whose names differ only in case, which
+  // name-based access cannot tell apart.
+  QStringList sectionValuesAt(int sectionIndex) const;
 
   // Writes the document back atomically; false when that fails.
   bool save() const;

@@ -5,6 +5,7 @@
 #include "app/console_report.h"
 #include "app/messages.h"
 #include "app/ui/form_main.h"
+#include "app/ui/icon_theme.h"
 #include "app/ui/message_boxes.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
+  pinIconTheme();
   MessageBoxes boxes;
   setMessageInterface(&boxes);
   TFormMain formMain;

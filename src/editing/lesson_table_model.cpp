@@ -57,6 +57,7 @@ QVariant LessonTableModel::data(const QModelIndex& index, int role) const {
   switch (index.column()) {
     case ColumnName:
       if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole) return row.name;
+      if (role == Qt::FontRole && m_nameFont) return *m_nameFont;
       break;
     case ColumnCount:
       if (role == Qt::DisplayRole) return QString::number(row.count);
@@ -84,7 +85,7 @@ QVariant LessonTableModel::headerData(int section, Qt::Orientation orientation, 
 Qt::ItemFlags LessonTableModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (index.column() == ColumnCheck) result |= Qt::ItemIsUserCheckable;
+  // Not user-checkable: the page toggles a mark on any click into the cell, not only on the box.
   return result;
 }
 
@@ -132,6 +133,11 @@ QStringList LessonTableModel::checkedLessons() const {
 }
 
 int LessonTableModel::countChecked() const { return static_cast<int>(checkedLessons().size()); }
+
+void LessonTableModel::setNameFont(const QFont& font) {
+  m_nameFont = font;
+  if (!m_rows.empty()) Q_EMIT dataChanged(index(0, ColumnName), index(rowCount() - 1, ColumnName), {Qt::FontRole});
+}
 
 int LessonTableModel::rowOf(const QString& name) const {
   for (int r = 0; r < rowCount(); ++r)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 struct TLessonTable;
@@ -41,6 +43,8 @@ public:
   // Checked lessons, top to bottom.
   QStringList checkedLessons() const;
   int countChecked() const;
+  // Font of the lesson names (the preferred family); the grid's own font otherwise.
+  void setNameFont(const QFont& font);
   // Rows whose name is exactly `name`.
   int rowOf(const QString& name) const;
 
@@ -50,6 +54,7 @@ private:
     int count = 0;
     bool checked = false;
   };
+  std::optional<QFont> m_nameFont;
   QStringList m_titles;  // as the data layer sets them
   std::vector<Row> m_rows;
   QImage m_checkIcon;

@@ -2,6 +2,20 @@
 
 // Resource strings of the application shell and shared message boxes.
 #define WH_RS_APP(X)                                                                                   \
+  X(rsmessageboxinformation, "Information") \
+  X(rsmisckeyboardshortcuts, "Keyboard shortcuts\r\rEditor\rF1: first vocabulary item\rF2: previous vocabulary item\rF3: next vocabulary item\rF4: last vocabulary item\rF5: go to comment (when language 2 vocabulary has the focus)") \
+  X(rsmrulastvocfiles, "Recently opened vocabulary files") \
+  X(rsmiscclicktochangedirection, "Click to change direction") \
+  X(rsmiscfilename, "Filename") \
+  X(rsmisctotalnumber, "Total number") \
+  X(rsmisctotalx, "Number of markings") \
+  X(rsmisclearningtime24hours, "learning time during last 24 hours") \
+  X(rsmisclearningtime72hours, "learning time during last 72 hours") \
+  X(rsmischowmanyunlearned, "How many vocabulary items are unlearned?") \
+  X(rsmischowmanyinqueue, "How many vocabulary items are in the queue?") \
+  X(rsgroupsaddgroup, "Add a new group") \
+  X(rsgroupsaddgroupentername, "Enter a name for the new group:") \
+  X(rsgroupsgroupalreadyexists, "This group already exists.") \
   X(rsmessageboxerror, "Error")                                                                                  \
   X(rsmessageboxdatabaseerror, "Database error")                                                                 \
   X(rsmessageboxinfo, "Information")                                                                             \

@@ -22,10 +22,9 @@
   X(rsdashboardinstructionsfilesettings,                                                                          \
     "With the file settings you can, for example, name the languages you want to learn with this file (in the "  \
     "toolbox).")                                                                                                   \
-  X(rsmisclearningtime24hours, "learning time during last 24 hours")                                              \
-  X(rsmisclearningtime72hours, "learning time during last 72 hours")                                              \
-  X(rsmischowmanyinqueue, "How many vocabulary items are in the queue?")                                          \
-  X(rsmischowmanyunlearned, "How many vocabulary items are unlearned?")                                           \
+  X(rsdashboardvocabularycountzero, "vocabulary items")                                                           \
+  X(rsdashboardvocabularycountone, "vocabulary item")                                                             \
+  X(rsdashboardvocabularycountseveral, "vocabulary items")                                                        \
   X(rsdashboardpopupfilesettings, "File settings")                                                                \
   X(rsdashboardpopupimportcsv, "Import from CSV file")                                                            \
   X(rsdashboardpopupexportcsv, "Export to CSV file")                                                              \

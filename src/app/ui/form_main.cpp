@@ -1,24 +1,444 @@
 #include "app/ui/form_main.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdlib>
+#include <ctime>
 
 #include "app/command_line.h"
+#include "app/messages.h"
+#include "app/preferences.h"
+#include "app/start.h"
+#include "app/ui/start_page.h"
+#include "dashboard/ui/dashboard_page.h"
+#include "data/database.h"
+#include "data/lessons.h"
+#include "dialogs/ui/form_file_settings.h"
+#include "dialogs/ui/form_new.h"
+#include "editing/ui/editor_page.h"
+#include "learning/ui/learning_page.h"
+#include "multieditor/ui/multi_editor_page.h"
+#include "resources/resource_strings.h"
+
+namespace {
+
+QString name(const char* text) { return QString::fromLatin1(text); }
+
+// Applies the preferred font size (0: the toolkit's default) and name
+// ("default": the toolkit's family) to one widget.
+void applyPreferredFont(QWidget* widget, int size, const QString& family, bool withFamily = true) {
+  if (!widget) return;
+  QFont font = widget->font();
+  font.setPointSize(size > 0 ? size : QApplication::font().pointSize());
+  if (withFamily) font.setFamily(family == QLatin1String("default") ? QApplication::font().family() : family);
+  widget->setFont(font);
+}
+
+void applyFamilyToColumn(QTableWidget* grid, int column, const QString& family) {
+  const QString applied = family == QLatin1String("default") ? QApplication::font().family() : family;
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    if (QTableWidgetItem* item = grid->item(row, column)) {
+      QFont font = grid->font();
+      font.setFamily(applied);
+      item->setFont(font);
+    }
+  }
+}
+
+bool isUsable(const QAbstractButton* button, const QWidget* page) {
+  return button && button->isEnabled() && button->isVisibleTo(page);
+}
+
+}  // namespace
+
+QString documentationUrl(bool german) {
+  return QString::fromLatin1(kWebsiteUrl) + QStringLiteral("dokuwiki/doku.php?id=") +
+         (german ? QStringLiteral("de:wh5:doc:start") : QStringLiteral("en:wh5:doc:start"));
+}
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FormMain"));
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
+  resize(kMinimumWidth, kMinimumHeight);
   setWindowTitle(QString::fromLatin1(kProgramVersionText));
-  setMinimumSize(900, 750);
-  m_pages = new QStackedWidget(this);
-  m_pages->setObjectName(QStringLiteral("PageControlMain"));
-  const char* names[] = {"TabSheetStart", "TabSheetDashboard", "TabSheetEditor", "TabSheetLearning",
-                         "TabSheetMultiEditor"};
-  for (const char* name : names) {
-    auto* page = new QWidget(m_pages);
-    page->setObjectName(QString::fromLatin1(name));
-    m_pages->addWidget(page);
-  }
-  setCentralWidget(m_pages);
+
+  m_notebook = new QStackedWidget(this);
+  m_notebook->setObjectName(QStringLiteral("Notebook"));
+  m_startPage = new StartPage(m_notebook);
+  m_dashboardPage = new DashboardPage(this);
+  m_editorPage = new EditorPage(this);
+  m_learningPage = new LearningPage(this);
+  m_multiEditorPage = new MultiEditorPage(this);
+  for (QWidget* page : {static_cast<QWidget*>(m_startPage), static_cast<QWidget*>(m_dashboardPage),
+                        static_cast<QWidget*>(m_editorPage), static_cast<QWidget*>(m_learningPage),
+                        static_cast<QWidget*>(m_multiEditorPage)})
+    m_notebook->addWidget(page);
+  setCentralWidget(m_notebook);
+
+  auto* bar = new QStatusBar(this);
+  bar->setObjectName(QStringLiteral("StatusBar"));
+  bar->setSizeGripEnabled(false);
+  m_statusFile = new QLabel(bar);
+  m_statusFile->setObjectName(QStringLiteral("StatusBarPanel0"));
+  m_statusFile->setFixedWidth(300);
+  m_statusCount = new QLabel(bar);
+  m_statusCount->setObjectName(QStringLiteral("StatusBarPanel1"));
+  m_statusCount->setFixedWidth(200);
+  bar->addWidget(m_statusFile);
+  bar->addWidget(m_statusCount);
+  setStatusBar(bar);
+
+  buildMenu();
+
+  m_formNew = new TFormNew(this);
+  m_formFileSettings = new TFormFileSettings(this);
+
+  connect(m_startPage, &StartPage::newFileRequested, this, &TFormMain::createNewFile);
+  connect(m_startPage, &StartPage::openFileRequested, this, &TFormMain::openFromDialog);
+  connect(m_startPage, &StartPage::multiEditorRequested, this, [this] { m_multiEditorPage->enter(); });
+  connect(m_startPage, &StartPage::fileChosen, this,
+          [this](const QString& file, int direction) { openVocabularyFile(file, direction); });
+
+  // Key preview: the window sees every key before the focused control.
+  qApp->installEventFilter(this);
+  retranslateUi();
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain() {
+  qApp->removeEventFilter(this);
+  db_free();
+}
+
+void TFormMain::buildMenu() {
+  QMenuBar* menu = menuBar();
+  menu->setObjectName(QStringLiteral("MainMenu"));
+  m_menuLanguage = menu->addMenu(QString());
+  m_menuLanguage->setObjectName(QStringLiteral("MenuItemLanguage"));
+  m_menuExtras = menu->addMenu(QString());
+  m_menuExtras->setObjectName(QStringLiteral("MenuItemExtras"));
+  m_menuHelp = menu->addMenu(QString());
+  m_menuHelp->setObjectName(QStringLiteral("MenuItemHelp"));
+
+  auto add = [](QMenu* parent, const char* objectName) {
+    QAction* action = parent->addAction(QString());
+    action->setObjectName(name(objectName));
+    return action;
+  };
+  // Convert, merge, settings and About open dialogs of their own subsystems,
+  // which connect to these entries by name.
+  m_actionConvertVok2 = add(m_menuExtras, "MenuItemConvertVok2");
+  m_actionMergeFiles = add(m_menuExtras, "MenuItemMergeFiles");
+  m_menuExtras->addSeparator();
+  m_actionSettings = add(m_menuExtras, "MenuItemSettings");
+  m_actionShortcuts = add(m_menuHelp, "MenuItemShortcuts");
+  m_menuHelp->addSeparator();
+  m_actionWebsite = add(m_menuHelp, "MenuItemWebsite");
+  m_actionDocGerman = add(m_menuHelp, "MenuItemDocGerman");
+  m_actionDocEnglish = add(m_menuHelp, "MenuItemDocEnglish");
+  m_menuHelp->addSeparator();
+  m_actionAbout = add(m_menuHelp, "MenuItemAbout");
+
+  connect(m_actionShortcuts, &QAction::triggered, this, &TFormMain::showKeyboardShortcuts);
+  connect(m_actionWebsite, &QAction::triggered, this,
+          [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebsiteUrl))); });
+  connect(m_actionDocGerman, &QAction::triggered, this,
+          [] { QDesktopServices::openUrl(QUrl(documentationUrl(true))); });
+  connect(m_actionDocEnglish, &QAction::triggered, this,
+          [] { QDesktopServices::openUrl(QUrl(documentationUrl(false))); });
+}
+
+void TFormMain::retranslateUi() {
+  m_menuLanguage->setTitle(tr("Language"));
+  m_menuExtras->setTitle(tr("Extras"));
+  m_menuHelp->setTitle(tr("Help"));
+  m_actionConvertVok2->setText(tr("Convert .vok2 vocabulary file"));
+  m_actionMergeFiles->setText(tr("Merge .vok5 files"));
+  m_actionSettings->setText(tr("Settings"));
+  m_actionShortcuts->setText(tr("Keyboard shortcuts"));
+  m_actionWebsite->setText(tr("Wortholm web site"));
+  m_actionDocGerman->setText(tr("Online documentation (German)"));
+  m_actionDocEnglish->setText(tr("Online documentation (English)"));
+  m_actionAbout->setText(tr("About"));
+}
+
+void TFormMain::UpdateTranslation() {
+  retranslateUi();
+  m_startPage->retranslate();
+  if (currentPage() == PageStart) {
+    m_startPage->start_fillMRUComboBox();
+    m_startPage->start_generateFavTable();
+    runStartupStep(StartupStep::UpdateCheck);
+  }
+}
+
+void TFormMain::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) UpdateTranslation();
+  QMainWindow::changeEvent(event);
+}
+
+TFormMain::Page TFormMain::currentPage() const { return static_cast<Page>(m_notebook->currentIndex()); }
+
+void TFormMain::showPage(Page page) {
+  m_notebook->setCurrentIndex(page);
+  updateMenuItems();
+}
+
+void TFormMain::setStartupStep(StartupStep step, std::function<void()> action) {
+  m_startupSteps[step] = std::move(action);
+}
+
+void TFormMain::runStartupStep(StartupStep step) {
+  const auto it = m_startupSteps.find(step);
+  if (it != m_startupSteps.end() && it->second) it->second();
+}
+
+void TFormMain::initAtFirstStart() {
+  if (m_started) return;
+  m_started = true;
+  m_startPage->setBassPanelVisible(false);
+  setWindowTitle(QString::fromLatin1(kProgramVersionText));
+  showPage(PageStart);
+  if (!db_isDatabaseAvailable()) {
+    showErrorMessage(rs::rserroroccurredprogramexit());
+    // The remaining steps still run; the program ends once start-up returns.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  }
+  m_startPage->start_fillMRUComboBox();
+  updatePositionsAndSizes();
+  runStartupStep(StartupStep::LanguageMenu);
+  m_startPage->start_generateFavTable();
+  runStartupStep(StartupStep::DashboardChoices);
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  QCoreApplication::processEvents();
+  runStartupStep(StartupStep::SoundCheck);
+  QCoreApplication::processEvents();
+  start_processCommandLine();
+  runStartupStep(StartupStep::UpdateCheck);
+}
+
+void TFormMain::start_processCommandLine() {
+  if (programArguments().isEmpty()) return;
+  const QString fileName = firstArgumentAsFileName();
+  const QFileInfo info(fileName);
+  if (info.exists() && !info.isDir()) openVocabularyFile(fileName, 0);
+  if (isHelpRequested())
+    messageInterface().showMessage(MessageInterface::Icon::Information, QString::fromLatin1(kApplicationTitle),
+                                   helpText());
+}
+
+bool TFormMain::openVocabularyFile(const QString& fileName, int direction) {
+  const QFileInfo info(fileName);
+  if (!info.exists() || info.isDir()) {
+    showErrorMessage(rs::rsmessageboxfiledoesnotexist());
+    return false;
+  }
+  if (!info.isWritable()) {
+    showErrorMessage(rs::rsmiscfileisreadonly());
+    return false;
+  }
+  if (!db_openDatabase(fileName)) {
+    db_free();
+    showErrorMessage(rs::rsmessageboxfiledatabaseerror());
+    return false;
+  }
+  addVocabularyFileToMRU(fileName);
+  m_dashboardPage->show(direction);
+  return true;
+}
+
+void TFormMain::closeVocabularyFile() {
+  db_closeConnection();
+  m_statusFile->clear();
+  m_statusCount->clear();
+  showPage(PageStart);
+  m_startPage->start_fillMRUComboBox();
+  m_startPage->start_generateFavTable();
+  updateMenuItems();
+  updatePositionsAndSizes();
+}
+
+void TFormMain::leaveMultiEditor() {
+  showPage(PageStart);
+  m_startPage->start_generateFavTable();
+  updateMenuItems();
+}
+
+void TFormMain::openFromDialog() {
+  const QString file =
+      messageInterface().chooseOpenFile(rs::rsvocopendialogtitle(), rs::rsvocopendialogfilter(), QString());
+  if (!file.isEmpty()) openVocabularyFile(file, 0);
+}
+
+void TFormMain::createNewFile() {
+  if (m_formNew->exec() == QDialog::Accepted) m_dashboardPage->show(0);
+}
+
+void TFormMain::showKeyboardShortcuts() {
+  messageInterface().showMessage(MessageInterface::Icon::Information, rs::rsmessageboxinformation(),
+                                 rs::rsmisckeyboardshortcuts());
+}
+
+void TFormMain::updateMenuItems() { m_actionMergeFiles->setEnabled(currentPage() == PageStart); }
+
+void TFormMain::updateVocabularyCountInStatusBar() {
+  const int count = db_countVocabulary();
+  const QString unit = count == 0   ? rs::rsdashboardvocabularycountzero()
+                       : count == 1 ? rs::rsdashboardvocabularycountone()
+                                    : rs::rsdashboardvocabularycountseveral();
+  m_statusCount->setText(QString::number(count) + QLatin1Char(' ') + unit);
+}
+
+void TFormMain::setStatusFileName(const QString& fileName) { m_statusFile->setText(fileName); }
+
+QString TFormMain::statusText(int panel) const { return panel == 0 ? m_statusFile->text() : m_statusCount->text(); }
+
+void TFormMain::updatePositionsAndSizes() {
+  const int size = getFontSize();
+  const QString family = getFontName();
+  const int rowHeight = getDefaultRowHeight();
+
+  if (auto* grid = findChild<QTableWidget*>(name("StringGridLessonsDashboard"))) {
+    applyPreferredFont(grid, size, family, false);
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    applyFamilyToColumn(grid, 0, family);
+    grid->resizeColumnToContents(0);
+    grid->resizeColumnToContents(1);
+  }
+  for (const char* field :
+       {"MemoEditorLang1Voc", "MemoEditorLang2Voc", "MemoEditorLang1Synonyms", "MemoEditorLang2Synonyms",
+        "MemoEditorLang1Pronunciation", "MemoEditorLang2Pronunciation", "EditEditorLang1PronunciationFilename",
+        "EditEditorLang2PronunciationFilename", "MemoEditorComment", "EditEditorImageFilename"})
+    applyPreferredFont(findChild<QWidget*>(name(field)), size, family);
+  m_editorPage->updateLessonGridLayout(size, family, rowHeight);
+  for (const char* label : {"LabelLesson", "LabelVocabularyGivenComment", "LabelVocabularyGivenSynonyms",
+                            "LabelVocabularyGiven", "MemoVocabularyEnter", "LabelVocabularyToBeGivenSynonyms",
+                            "LabelVocabularyToBeGiven"})
+    applyPreferredFont(findChild<QWidget*>(name(label)), size, family);
+
+  m_statusFile->setFixedWidth(qMax(0, width() - 200));
+
+  if (auto* panel = findChild<QWidget*>(name("PanelDashboardMenuClient"))) {
+    const int h = panel->height();
+    const int button = qMax(0, h - 2);
+    if (auto* bar = findChild<QWidget*>(name("ToolBarDashboardClient"))) bar->setFixedHeight(h);
+    for (const char* tool : {"ToolButtonDashboardSearch", "ToolButtonDashboardPreview", "ToolButtonDashboardEditor",
+                             "ToolButtonDashboardToolbox", "ToolButtonDashboardDiary", "ToolButtonDashboardSave"})
+      if (auto* b = findChild<QWidget*>(name(tool))) b->setFixedSize(button, button);
+    if (auto* right = findChild<QWidget*>(name("ToolBarDashboardRight"))) right->setFixedSize(h, h);
+  }
+  if (auto* client = findChild<QWidget*>(name("PanelLearningClient"))) {
+    const int unit = client->height() / 6;
+    if (auto* first = findChild<QWidget*>(name("PanelLearning1"))) first->setFixedHeight(2 * unit);
+    for (const char* row : {"PanelLearning2", "PanelLearning3", "PanelLearning4", "PanelLearning5"})
+      if (auto* panel = findChild<QWidget*>(name(row))) panel->setFixedHeight(unit);
+  }
+  auto* top = findChild<QWidget*>(name("PanelEditorTop"));
+  auto* bottom = findChild<QWidget*>(name("PanelEditorBottom"));
+  if (top && bottom) top->setFixedHeight((top->height() + bottom->height()) / 3);
+}
+
+void TFormMain::restoreFormMainGeometry() {
+  const WindowGeometry geometry = readWindowGeometry(QSize(kMinimumWidth, kMinimumHeight));
+  resize(geometry.size);
+  if (geometry.left || geometry.top) move(geometry.left.value_or(x()), geometry.top.value_or(y()));
+}
+
+void TFormMain::saveFormMainGeometry() { writeWindowGeometry(QRect(pos(), size())); }
+
+void TFormMain::showEvent(QShowEvent* event) {
+  if (!m_geometryRestored) {
+    m_geometryRestored = true;
+    restoreFormMainGeometry();
+  }
+  QMainWindow::showEvent(event);
+}
+
+bool TFormMain::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !m_started) {
+    const bool result = QMainWindow::event(event);
+    // Start-up shows boxes, which must not run inside the activation itself.
+    QTimer::singleShot(0, this, &TFormMain::initAtFirstStart);
+    return result;
+  }
+  return QMainWindow::event(event);
+}
+
+void TFormMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  updatePositionsAndSizes();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+  if (currentPage() != PageStart && !askYesNoQuestion(rs::rsmessageboxreallyquit())) {
+    event->ignore();
+    return;
+  }
+  saveFormMainGeometry();
+  Q_EMIT formClosing();
+  event->accept();
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // Act once per key: on its first receiver, the focus widget, or this
+    // window when nothing inside it has the focus.
+    QWidget* focus = QApplication::focusWidget();
+    const bool firstReceiver =
+        widget && widget->window() == this && (widget == focus || (widget == this && (!focus || !isAncestorOf(focus))));
+    if (firstReceiver) handleFunctionKey(static_cast<QKeyEvent*>(event)->key());
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormMain::handleFunctionKey(int key) {
+  QWidget* page = m_notebook->currentWidget();
+  auto button = [this](const char* objectName) { return findChild<QAbstractButton*>(name(objectName)); };
+  auto clickIfUsable = [&](const char* objectName) {
+    QAbstractButton* b = button(objectName);
+    if (isUsable(b, page)) b->click();
+  };
+  switch (currentPage()) {
+    case PageEditor: {
+      auto* track = findChild<QAbstractSlider*>(name("TrackBarEditor"));
+      if (key == Qt::Key_F1 && track) track->setValue(track->minimum());
+      if (key == Qt::Key_F4 && track) track->setValue(track->maximum());
+      if (key == Qt::Key_F2) {
+        if (QAbstractButton* b = button("SpeedButton1")) b->click();
+      }
+      if (key == Qt::Key_F3) {
+        if (QAbstractButton* b = button("SpeedButton2")) b->click();
+      }
+      if (key == Qt::Key_F5) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->objectName() == QLatin1String("MemoEditorLang2Voc"))
+          if (auto* comment = findChild<QWidget*>(name("MemoEditorComment"))) comment->setFocus();
+      }
+      break;
+    }
+    case PageDashboard:
+      if (key == Qt::Key_F5) clickIfUsable("SpeedButtonQAAuto");
+      if (key == Qt::Key_F6) clickIfUsable("SpeedButtonQARandom");
+      if (key == Qt::Key_F7) clickIfUsable("SpeedButtonQAPepper");
+      break;
+    case PageLearning:
+      if (key == Qt::Key_F5) clickIfUsable("ToolButtonCorrectCurrentVocabulary");
+      break;
+    default:
+      break;
+  }
+}

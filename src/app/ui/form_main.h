@@ -2,21 +2,127 @@
 
 #include <QMainWindow>
 
-class QStackedWidget;
+#include <functional>
+#include <map>
 
-// The main window: one page container whose visible page is the program's state.
+class QAction;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class DashboardPage;
+class EditorPage;
+class LearningPage;
+class MultiEditorPage;
+class StartPage;
+class TFormFileSettings;
+class TFormNew;
+
+// The main window: one page container whose visible page is the program's
+// state. A vocabulary file is open exactly while the dashboard, the editor or
+// the learning page is shown. The pages are controllers of their own; this
+// window opens and closes files, switches pages and owns the menu, the status
+// bar and the window-wide keys.
 class TFormMain final : public QMainWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TFormMain)
 
 public:
   enum Page { PageStart = 0, PageDashboard = 1, PageEditor = 2, PageLearning = 3, PageMultiEditor = 4 };
+  // Start-up steps other subsystems fill in (see initAtFirstStart).
+  enum class StartupStep { LanguageMenu, DashboardChoices, SoundCheck, UpdateCheck };
+
+  static constexpr int kMinimumWidth = 900;
+  static constexpr int kMinimumHeight = 750;
 
   explicit TFormMain(QWidget* parent = nullptr);
   ~TFormMain() override;
 
-  QStackedWidget* pages() const { return m_pages; }
+  // --- pages ---
+  Page currentPage() const;
+  // The one way the visible page changes; ends with updateMenuItems.
+  void showPage(Page page);
+  StartPage* startPage() const { return m_startPage; }
+  DashboardPage* dashboardPage() const { return m_dashboardPage; }
+  EditorPage* editorPage() const { return m_editorPage; }
+  LearningPage* learningPage() const { return m_learningPage; }
+  MultiEditorPage* multiEditorPage() const { return m_multiEditorPage; }
+  TFormNew* formNew() const { return m_formNew; }
+  TFormFileSettings* formFileSettings() const { return m_formFileSettings; }
+  QMenu* languageMenu() const { return m_menuLanguage; }
+
+  // --- start-up and files ---
+  // Runs once, on the first activation (tests call it directly).
+  void initAtFirstStart();
+  void setStartupStep(StartupStep step, std::function<void()> action);
+  // Opens a vocabulary file and shows its dashboard; the direction is handed
+  // to the dashboard (0: the direction stored in the file). False when the
+  // file was refused; the start page then stays and nothing is open.
+  bool openVocabularyFile(const QString& fileName, int direction);
+  // Closes the open file from the dashboard and returns to the start page.
+  void closeVocabularyFile();
+  // Back from the multi-file editor to the start page.
+  void leaveMultiEditor();
+  void start_processCommandLine();
+
+  // --- shared parts of the window ---
+  void updateMenuItems();
+  void updateVocabularyCountInStatusBar();
+  void setStatusFileName(const QString& fileName);
+  QString statusText(int panel) const;
+  void updatePositionsAndSizes();
+  void restoreFormMainGeometry();
+  void saveFormMainGeometry();
+  // Re-sets the texts this window sets itself and refreshes the visible page.
+  void UpdateTranslation();
+
+Q_SIGNALS:
+  // The window is closing for good: release audio and cached pictures.
+  void formClosing();
+
+protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
 private:
-  QStackedWidget* m_pages = nullptr;
+  void buildMenu();
+  void retranslateUi();
+  void runStartupStep(StartupStep step);
+  void openFromDialog();
+  void createNewFile();
+  void showKeyboardShortcuts();
+  // Acts on the function keys of the visible page before the focused control.
+  void handleFunctionKey(int key);
+
+  QStackedWidget* m_notebook = nullptr;
+  StartPage* m_startPage = nullptr;
+  DashboardPage* m_dashboardPage = nullptr;
+  EditorPage* m_editorPage = nullptr;
+  LearningPage* m_learningPage = nullptr;
+  MultiEditorPage* m_multiEditorPage = nullptr;
+  QLabel* m_statusFile = nullptr;
+  QLabel* m_statusCount = nullptr;
+  QMenu* m_menuLanguage = nullptr;
+  QMenu* m_menuExtras = nullptr;
+  QMenu* m_menuHelp = nullptr;
+  QAction* m_actionConvertVok2 = nullptr;
+  QAction* m_actionMergeFiles = nullptr;
+  QAction* m_actionSettings = nullptr;
+  QAction* m_actionShortcuts = nullptr;
+  QAction* m_actionWebsite = nullptr;
+  QAction* m_actionDocGerman = nullptr;
+  QAction* m_actionDocEnglish = nullptr;
+  QAction* m_actionAbout = nullptr;
+  TFormNew* m_formNew = nullptr;
+  TFormFileSettings* m_formFileSettings = nullptr;
+  std::map<StartupStep, std::function<void()>> m_startupSteps;
+  bool m_started = false;
+  bool m_geometryRestored = false;
 };
+
+// The product web site and its documentation pages.
+inline constexpr const char* kWebsiteUrl = "https://wortholm.org/";
+QString documentationUrl(bool german);

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,6 +25,9 @@
 #include "app/helper_functions.h"
 #include "app/messages.h"
 #include "app/preferences.h"
+#include "app/ui/form_main.h"
+#include "dashboard/ui/dashboard_page.h"
+#include "dialogs/ui/form_file_settings.h"
 #include "audio/playback.h"
 #include "dashboard/language_icon.h"
 #include "data/definitions.h"
@@ -35,12 +39,13 @@
 #include "editing/ui/form_split.h"
 #include "resources/resource_strings.h"
 
-EditorPage::EditorPage(QWidget* parent) : QWidget(parent), m_lessons(new LessonTableModel(this)) {
+EditorPage::EditorPage(TFormMain* main) : QWidget(main), m_main(main), m_lessons(new LessonTableModel(this)) {
   setObjectName(QStringLiteral("PageEditor"));
   buildLayout();
   m_split = new TFormSplit(this);
   retranslate();
   connectSignals();
+  if (m_main) connectMainWindow();
   m_addNew->hide();
   m_deleteItem->hide();
   m_fields->hide();
@@ -93,22 +98,6 @@ void EditorPage::connectSignals() {
   });
   connect(m_deleteItem, &QPushButton::clicked, this, &EditorPage::editor_deleteVocabularyItem);
 
-  // The keys act while the page is shown, wherever the focus is inside the window;
-  // the fields never see them.
-  const std::pair<Qt::Key, void (EditorPage::*)()> keys[] = {
-      {Qt::Key_F1, &EditorPage::editor_goToStart},
-      {Qt::Key_F2, &EditorPage::editor_goBack},
-      {Qt::Key_F3, &EditorPage::editor_goForward},
-      {Qt::Key_F4, &EditorPage::editor_goToEnd},
-  };
-  for (const auto& [key, action] : keys) {
-    auto* shortcut = new QShortcut(QKeySequence(key), this, this, action, Qt::WindowShortcut);
-    shortcut->setAutoRepeat(true);
-  }
-  new QShortcut(QKeySequence(Qt::Key_F5), this, this, [this] {
-    if (m_lang2Voc->hasFocus()) m_comment->setFocus();
-  }, Qt::WindowShortcut);
-
   const QList<QWidget*> fields = {m_lang1Voc,      m_lang2Voc,           m_lang1Synonyms,          m_lang2Synonyms,
                                   m_lang1Pronunciation, m_lang2Pronunciation, m_lang1PronunciationFile,
                                   m_lang2PronunciationFile, m_comment,       m_imageFile};
@@ -149,6 +138,7 @@ void EditorPage::editor_show(const QString& lessonName) {
 
 void EditorPage::editor_update(const QString& lessonName) {
   retranslate();
+  enableConnectedButtons();
   const QString shownLesson = m_lessons->lessonName(currentLessonRow());
   int row = currentLessonRow();
   {
@@ -326,7 +316,43 @@ void EditorPage::editor_leave() {
 }
 
 void EditorPage::editor_storeOnQuit() {
-  if (isVisible()) editor_saveVocabularyItem();
+  if (!m_main || m_main->currentPage() == TFormMain::PageEditor) editor_saveVocabularyItem();
+}
+
+void EditorPage::connectMainWindow() {
+  connect(this, &EditorPage::pageShowRequested, m_main, [this] { m_main->showPage(TFormMain::PageEditor); });
+  connect(this, &EditorPage::vocabularyCountChanged, m_main, &TFormMain::updateVocabularyCountInStatusBar);
+  connect(this, &EditorPage::layoutRequested, m_main, &TFormMain::updatePositionsAndSizes);
+  connect(this, &EditorPage::dashboardRequested, m_main, [this] { m_main->dashboardPage()->show(-1); });
+  connect(this, &EditorPage::fileSettingsRequested, m_main, [this] {
+    m_main->formFileSettings()->exec();
+    editor_update(QString());
+  });
+  // Quitting keeps what was typed.
+  connect(m_main, &TFormMain::formClosing, this, &EditorPage::editor_storeOnQuit);
+}
+
+void EditorPage::enableConnectedButtons() {
+  // A tool whose window is not part of the program offers nothing to click.
+  const std::pair<QToolButton*, void (EditorPage::*)()> tools[] = {
+      {m_fileSettings, &EditorPage::fileSettingsRequested}, {m_find, &EditorPage::findRequested},
+      {m_import, &EditorPage::importRequested},             {m_overview, &EditorPage::overviewRequested},
+      {m_characterTable, &EditorPage::characterTableRequested}, {m_dashboard, &EditorPage::dashboardRequested},
+  };
+  for (const auto& [button, signal] : tools) button->setEnabled(isSignalConnected(QMetaMethod::fromSignal(signal)));
+}
+
+void EditorPage::updateLessonGridLayout(int fontSize, const QString& fontFamily, int rowHeight) {
+  QFont font = m_grid->font();
+  font.setPointSize(fontSize > 0 ? fontSize : QApplication::font().pointSize());
+  m_grid->setFont(font);
+  QFont names = font;
+  names.setFamily(fontFamily == QLatin1String("default") || fontFamily.isEmpty() ? QApplication::font().family()
+                                                                                  : fontFamily);
+  m_lessons->setNameFont(names);
+  m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+  m_grid->resizeColumnToContents(LessonTableModel::ColumnCount);
+  m_grid->horizontalHeader()->resizeSection(LessonTableModel::ColumnCheck, 28);
 }
 
 void EditorPage::clearPicture() { m_picture->clear(); }

@@ -17,6 +17,7 @@ class QSlider;
 class QTableView;
 class QToolButton;
 class LessonTableModel;
+class TFormMain;
 class TFormSplit;
 
 // Page 2 of the main window: the lessons of the open file and one item of the
@@ -27,8 +28,14 @@ class EditorPage final : public QWidget {
   Q_DISABLE_COPY_MOVE(EditorPage)
 
 public:
-  explicit EditorPage(QWidget* parent = nullptr);
+  // Without a main window (tests) the page stands alone and its requests go
+  // only to its signals.
+  explicit EditorPage(TFormMain* main);
   ~EditorPage() override;
+
+  using QWidget::show;
+  // Entering from the dashboard; the same as editor_show.
+  void show(const QString& lessonName) { editor_show(lessonName); }
 
   // Entering the page with a lesson selected (from the dashboard).
   void editor_show(const QString& lessonName);
@@ -66,6 +73,9 @@ public:
   void editor_storeOnQuit();
   // A field was touched (also by the character table).
   void setVocabularyToChanged() { m_vocabularyChanged = true; }
+
+  // Font size and family of the lesson names and the row height (preferences).
+  void updateLessonGridLayout(int fontSize, const QString& fontFamily, int rowHeight);
 
   int currentVocabularyID() const { return m_currentVocabularyID; }
   bool vocabularyChanged() const { return m_vocabularyChanged; }
@@ -111,6 +121,8 @@ private:
   void selectImageFile();
   void showImageHint();
   void afterLessonOperation(const std::optional<QString>& select);
+  void connectMainWindow();
+  void enableConnectedButtons();
   bool handleFieldKey(QWidget* field, QKeyEvent* key);
 
   // Editor state
@@ -119,6 +131,7 @@ private:
   bool m_loading = false;         // fields are being filled from the file
   bool m_followSelection = true;  // a changed grid selection shows that lesson
 
+  TFormMain* m_main = nullptr;
   LessonTableModel* m_lessons = nullptr;
   TFormSplit* m_split = nullptr;
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QHeaderView>
+#include <QPixmap>
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// Header of the favourites table: icons drawn centred over the empty header
+// texts, which the default header would put at the left. Drawn after the
+// header's own paint, since sections painted one by one do not reach a grab.
+class FavouritesHeader final : public QHeaderView {
+  Q_OBJECT
+
+public:
+  explicit FavouritesHeader(QWidget* parent);
+  void setSectionIcons(std::vector<QPixmap> icons);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  std::vector<QPixmap> m_icons;
+};
+
+// Page 0 of the main window: new, open and multi-file editor buttons, the
+// favourites table and the recently opened files.
+class StartPage final : public QWidget {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(StartPage)
+
+public:
+  explicit StartPage(QWidget* parent = nullptr);
+
+  void start_fillMRUComboBox();
+  void start_generateFavTable();
+  // Direction of the favourites' learning columns: 0 is 1 -> 2, else 2 -> 1.
+  int favouritesDirectionTag() const { return m_directionTag; }
+  void setBassPanelVisible(bool visible);
+  // The audio library's error text for the warning under the page.
+  void setBassError(const QString& error);
+  void retranslate();
+
+Q_SIGNALS:
+  void newFileRequested();
+  void openFileRequested();
+  void multiEditorRequested();
+  // A recent file or a favourite was chosen; direction as for opening a file.
+  void fileChosen(const QString& fileName, int direction);
+
+private:
+  void mruChanged(int index);
+  void favouriteDoubleClicked(int row);
+  void flipDirection();
+  void updateHeader();
+
+  QFrame* m_panelTop = nullptr;
+  QLabel* m_logo = nullptr;
+  QPushButton* m_buttonNew = nullptr;
+  QPushButton* m_buttonOpen = nullptr;
+  QPushButton* m_buttonMultiEditor = nullptr;
+  QTableWidget* m_favourites = nullptr;
+  FavouritesHeader* m_header = nullptr;
+  QComboBox* m_recent = nullptr;
+  QWidget* m_panelBass = nullptr;
+  QLabel* m_bassLabel = nullptr;
+  QString m_bassError = QStringLiteral("libbass.so");
+  int m_directionTag = 0;
+};
