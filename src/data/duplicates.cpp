@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ struct Candidate {
   bool learned = false;
   std::string text;        // the compared language, as stored
   std::string key;         // text with ASCII letters folded to lower case
+  std::string reversedKey; // key read backwards, bytewise
   std::string name, first, firstSynonyms, second, secondSynonyms, comment;
 };
 
@@ -65,6 +67,7 @@ std::vector<Candidate> loadCandidates(bool language1) {
     c.learned = query.getColumn(2).getInt() != 0;  // NULL dates are not learned
     c.text = columnText(query.getColumn(3));
     c.key = foldAscii(c.text);
+    c.reversedKey.assign(c.key.rbegin(), c.key.rend());
     if (c.hasLesson) {
       c.name = columnText(query.getColumn(4));
       c.first = c.text;
@@ -76,6 +79,54 @@ std::vector<Candidate> loadCandidates(bool language1) {
   }
   return items;
 }
+
+// Texts sorted by their folded form and by its reverse, so that the texts a
+// pattern can match, which begin with its fixed beginning and end with its
+// fixed end, are found as ranges.
+class TextIndex {
+public:
+  using Range = std::span<const Candidate* const>;
+
+  explicit TextIndex(std::vector<const Candidate*> items) : m_byKey(std::move(items)) { sortBy(m_byKey, &Candidate::key); }
+
+  const std::vector<const Candidate*>& byKey() const { return m_byKey; }
+
+  // The smaller of the two ranges that can hold matches of the pattern.
+  Range candidates(const std::string& pattern) {
+    if (m_byReversed.empty() && !m_byKey.empty()) {  // only files with patterns need it
+      m_byReversed = m_byKey;
+      sortBy(m_byReversed, &Candidate::reversedKey);
+    }
+    const std::string prefix = foldAscii(pattern.substr(0, pattern.find_first_of("%_")));
+    std::string suffix = foldAscii(pattern.substr(pattern.find_last_of("%_") + 1));
+    std::reverse(suffix.begin(), suffix.end());
+    const Range first = range(m_byKey, prefix, &Candidate::key);
+    const Range last = range(m_byReversed, suffix, &Candidate::reversedKey);
+    return first.size() <= last.size() ? first : last;
+  }
+
+private:
+  // Sorting views beside the pointers saves a memory access per comparison.
+  static void sortBy(std::vector<const Candidate*>& items, std::string Candidate::*field) {
+    std::vector<std::pair<std::string_view, const Candidate*>> keyed;
+    keyed.reserve(items.size());
+    for (const Candidate* c : items) keyed.emplace_back(c->*field, c);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) items[i] = keyed[i].second;
+  }
+
+  static Range range(const std::vector<const Candidate*>& sorted, const std::string& start,
+                     std::string Candidate::*field) {
+    auto below = [&](const Candidate* c, const std::string& p) { return (c->*field).compare(0, p.size(), p) < 0; };
+    auto above = [&](const std::string& p, const Candidate* c) { return (c->*field).compare(0, p.size(), p) > 0; };
+    const auto lo = std::lower_bound(sorted.begin(), sorted.end(), start, below);
+    const auto hi = std::upper_bound(lo, sorted.end(), start, above);
+    return Range(sorted.data() + (lo - sorted.begin()), static_cast<std::size_t>(hi - lo));
+  }
+
+  std::vector<const Candidate*> m_byKey;
+  std::vector<const Candidate*> m_byReversed;
+};
 
 QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -90,54 +141,39 @@ void db_findDuplicates(bool language1, bool onlyLearned, TDuplicateItemArray& it
     for (const Candidate& c : all)
       if (!onlyLearned || c.learned) partners.push_back(&c);
 
-    // Partners sorted by folded text: equal keys are neighbours, and the
-    // texts starting with a pattern's fixed prefix form one range.
-    std::sort(partners.begin(), partners.end(),
-              [](const Candidate* a, const Candidate* b) { return a->key < b->key; });
     std::vector<char> duplicate(all.size(), 0);
     auto mark = [&](const Candidate* c) { duplicate[static_cast<std::size_t>(c - all.data())] = 1; };
     auto marked = [&](const Candidate* c) { return duplicate[static_cast<std::size_t>(c - all.data())] != 0; };
     auto listable = [&](const Candidate& c) { return c.hasLesson && (!onlyLearned || c.learned); };
 
+    TextIndex partnerIndex(std::move(partners));
     // Equal folded texts match each other either way round.
-    for (std::size_t i = 0; i < partners.size();) {
+    const std::vector<const Candidate*>& byKey = partnerIndex.byKey();
+    for (std::size_t i = 0; i < byKey.size();) {
       std::size_t j = i + 1;
-      while (j < partners.size() && partners[j]->key == partners[i]->key) ++j;
+      while (j < byKey.size() && byKey[j]->key == byKey[i]->key) ++j;
       if (j - i > 1)
-        for (std::size_t k = i; k < j; ++k) mark(partners[k]);
+        for (std::size_t k = i; k < j; ++k) mark(byKey[k]);
       i = j;
     }
 
     // Every text with a wildcard, as a pattern against the texts of the other
-    // side. Only texts that begin with the pattern's fixed prefix can match.
-    auto range = [](const std::vector<const Candidate*>& sorted, const std::string& pattern) {
-      const std::string prefix = foldAscii(pattern.substr(0, pattern.find_first_of("%_")));
-      auto lo = std::lower_bound(sorted.begin(), sorted.end(), prefix,
-                                 [](const Candidate* c, const std::string& p) { return c->key < p; });
-      auto hi = lo;
-      while (hi != sorted.end() && (*hi)->key.compare(0, prefix.size(), prefix) == 0) ++hi;
-      return std::pair(lo, hi);
-    };
-    // The listed side (a) as a pattern against every partner (b).
+    // side, tried only on the texts that share its fixed beginning or end.
+    // The listed side (a) as a pattern against the partners (b):
     for (const Candidate& a : all) {
       if (!listable(a) || !hasWildcard(a.text) || marked(&a)) continue;
-      auto [lo, hi] = range(partners, a.text);
-      for (auto it = lo; it != hi; ++it)
-        if ((*it)->id != a.id && likeMatches((*it)->text, a.text)) {
+      for (const Candidate* b : partnerIndex.candidates(a.text))
+        if (b->id != a.id && likeMatches(b->text, a.text)) {
           mark(&a);
           break;
         }
     }
-    // A partner (b) as a pattern against every listable item (a).
-    std::vector<const Candidate*> listed;
-    for (const Candidate& c : all)
-      if (listable(c)) listed.push_back(&c);
-    std::sort(listed.begin(), listed.end(), [](const Candidate* a, const Candidate* b) { return a->key < b->key; });
-    for (const Candidate* b : partners) {
+    // A partner (b) as a pattern against the listed side (a), which is part
+    // of the partners:
+    for (const Candidate* b : partnerIndex.byKey()) {
       if (!hasWildcard(b->text)) continue;
-      auto [lo, hi] = range(listed, b->text);
-      for (auto it = lo; it != hi; ++it)
-        if ((*it)->id != b->id && !marked(*it) && likeMatches((*it)->text, b->text)) mark(*it);
+      for (const Candidate* a : partnerIndex.candidates(b->text))
+        if (a->id != b->id && listable(*a) && !marked(a) && likeMatches(a->text, b->text)) mark(a);
     }
 
     std::vector<const Candidate*> found;

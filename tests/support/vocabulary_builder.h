@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "support/qt_printers.h"
 #include "support/vocabulary_fixture.h"
 
 // Arranges lessons, items and learning phases in a fixture file through its

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Builds the large vocabulary files with tools/generate_vocabulary, runs the
+# data-layer benchmarks and prints each median beside the sqlite3 tool running
+# the same SQL on the same file, with the ratio and its target. Both sides
+# are measured in CPU time (user + system) of the process, so that other work
+# on a shared machine does not decide the result.
+#   bench/run-benchmarks.sh BUILD_DIR
+set -euo pipefail
+
+build=$(cd "${1:-build}" && pwd)
+src=$(cd "$(dirname "$0")/.." && pwd)
+sql=$src/bench/sql
+data=$build/bench-data
+generator=$build/generate_vocabulary
+bench=$build/bench/data_bench
+mkdir -p "$data"
+command -v sqlite3 >/dev/null || { echo "sqlite3 command-line tool missing" >&2; exit 1; }
+
+# ---- files (remade when the generator changed) ----
+generate() {  # file, items, lessons, statistics
+  if [ ! -f "$1" ] || [ "$generator" -nt "$1" ]; then
+    "$generator" "$1" --items "$2" --lessons "$3" --statistics "$4"
+  fi
+}
+for n in 12500 25000 50000 100000; do
+  generate "$data/items-$n.vok5" "$n" $((n / 500)) $((n / 5))
+done
+generate "$data/empty.vok5" 0 1 0
+large=$data/items-100000.vok5
+sqlite3 -csv "$large" "select * from Vocabulary" > "$data/rows.csv"
+
+# ---- our side: Google Benchmark, medians of 5 runs ----
+export WH_BENCH_FILE=$large WH_BENCH_EMPTY=$data/empty.vok5 WH_BENCH_DIR=$data
+export WH_BENCH_WIZARD_SQL
+WH_BENCH_WIZARD_SQL=$(cat "$sql/wizard.sql")
+echo "Running the benchmarks (a few minutes)..." >&2
+"$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv > "$data/results.csv" 2> "$data/bench.log" || { cat "$data/bench.log" >&2; exit 1; }
+
+ours() {  # median CPU milliseconds of a benchmark
+  awk -F, -v name="\"$1_median\"" '$1 == name { t = $4; u = $5;
+      if (u == "ns") t /= 1e6; else if (u == "us") t /= 1e3; else if (u == "s") t *= 1e3;
+      printf "%.3f", t; found = 1 } END { if (!found) exit 1 }' "$data/results.csv"
+}
+
+# ---- the sqlite3 tool: CPU time of K runs of the SQL in one process,
+# minus the same process without them, per run; median of 3 ----
+run_script() {  # database, script file -> CPU nanoseconds
+  local TIMEFORMAT='%3U %3S' out
+  out=$( { time sqlite3 "$1" < "$2" > /dev/null 2>&1; } 2>&1 )
+  awk '{ printf "%d", ($1 + $2) * 1e9 }' <<< "$out"
+}
+median3() { printf '%s\n' "$@" | sort -n | sed -n 2p; }
+cli() {  # database, SQL file, prefix SQL (run once, also in the baseline) -> milliseconds per run
+  local db=$1 body=$2 prefix=$3 k=1 base full a b c
+  printf '%s\n' "$prefix" > "$data/base.sql"
+  make_script() { { printf '%s\n' "$prefix"; for ((i = 0; i < k; i++)); do cat "$body"; done; } > "$data/full.sql"; }
+  make_script
+  full=$(run_script "$db" "$data/full.sql")
+  k=$(( 500000000 / (full > 1 ? full : 1) )); ((k < 1)) && k=1; ((k > 300)) && k=300
+  make_script
+  a=$(( $(run_script "$db" "$data/full.sql") - $(run_script "$db" "$data/base.sql") ))
+  b=$(( $(run_script "$db" "$data/full.sql") - $(run_script "$db" "$data/base.sql") ))
+  c=$(( $(run_script "$db" "$data/full.sql") - $(run_script "$db" "$data/base.sql") ))
+  awk -v t="$(median3 "$a" "$b" "$c")" -v k="$k" 'BEGIN { printf "%.3f", t / k / 1e6 }'
+}
+cli_import() {  # milliseconds of .import of the rows into a copy of the empty file; median of 3
+  local times=() i base full target=$data/import.vok5
+  printf '.mode csv\n.import %s Vocabulary\n' "$data/rows.csv" > "$data/import.sql"
+  for i in 1 2 3; do
+    cp "$data/empty.vok5" "$target"
+    base=$(run_script "$target" /dev/null)
+    full=$(run_script "$target" "$data/import.sql")
+    times+=($((full - base)))
+  done
+  rm -f "$target"
+  awk -v t="$(median3 "${times[@]}")" 'BEGIN { printf "%.3f", t / 1e6 }'
+}
+
+schema='select count(*) from sqlite_master;'
+printf '.open %s\n' "$large" > "$data/reopen.sql"
+cat "$data/reopen.sql" "$sql/open_validate.sql" > "$data/open_validate.sql"
+
+failed=0
+row() {  # label, ours ms, cli ms, target ratio
+  local verdict
+  verdict=$(awk -v o="$2" -v c="$3" -v t="$4" 'BEGIN { r = o / c; printf "%6.2f  %s", r, (r <= t ? "ok" : "TOO SLOW") }')
+  [[ $verdict == *"TOO SLOW"* ]] && failed=1
+  printf '%-44s %10s %10s %s (target <= %s)\n' "$1" "$2" "$3" "$verdict" "$4"
+}
+
+printf '%-44s %10s %10s %6s\n' "operation (100,000 items, CPU medians)" "ours ms" "sqlite3 ms" "ratio"
+row "open + validate" "$(ours BM_OpenAndValidate)" "$(cli "$large" "$data/open_validate.sql" '')" 2
+row "db_fillLessonTable + db_fillLessonStatistics" "$(ours BM_LessonTableWithStatistics)" "$(cli "$large" "$sql/lesson_table.sql" "$schema")" 2
+row "db_countInQueue" "$(ours BM_CountInQueue)" "$(cli "$large" "$sql/count_in_queue.sql" "$schema")" 2
+row "db_countUnlearned" "$(ours BM_CountUnlearned)" "$(cli "$large" "$sql/count_unlearned.sql" "$schema")" 2
+row "wizard query (db_loadVocabularyArray)" "$(ours BM_WizardQuery)" "$(cli "$large" "$sql/wizard.sql" "$schema")" 2
+row "db_loadAllVocabularyWithLesson" "$(ours BM_LoadAllVocabularyWithLesson)" "$(cli "$large" "$sql/load_all_with_lesson.sql" "$schema")" 2
+row "db_addVocabularyItems vs .import" "$(ours BM_AddVocabularyItems)" "$(cli_import)" 2
+
+echo
+echo "db_findDuplicates, CPU ms (the self-join in SQL takes minutes; target < 1000 ms, growth <= n log n)"
+printf '%-14s %10s %10s %10s\n' "language" "items" "ms" "growth"
+for lang in Language1 Language2; do
+  prev=""
+  for n in 12500 25000 50000 100000; do
+    t=$(ours "BM_FindDuplicates/$lang/$n")
+    growth=""
+    if [ -n "$prev" ]; then
+      # measured growth per doubling against n log n's growth for the same step
+      growth=$(awk -v t="$t" -v p="$prev" -v n="$n" 'BEGIN { g = t / p; l = 2 * log(n) / log(n / 2);
+        printf "%.2f/%.2f %s", g, l, (g <= 1.3 * l ? "ok" : "FASTER THAN n log n") }')
+      [[ $growth == *FASTER* ]] && failed=1
+    fi
+    printf '%-14s %10s %10s %s\n' "$lang" "$n" "$t" "$growth"
+    prev=$t
+  done
+  awk -v t="$t" 'BEGIN { exit !(t < 1000) }' || { echo "  $lang at 100,000 items: not under 1 s"; failed=1; }
+done
+exit $failed

@@ -1,0 +1,1 @@
+select count(*) as Anzahl from Vocabulary where LastLearned12 = "";

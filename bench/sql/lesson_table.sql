@@ -1,0 +1,4 @@
+SELECT COUNT(Vocabulary.LessonsID) AS "Anzahl", "Name", Lessons.LessonsID AS "LID" FROM Lessons LEFT JOIN Vocabulary ON Lessons.LessonsID = Vocabulary.LessonsID GROUP BY Lessons.LessonsID ORDER BY "Name" ASC;
+select Lessons.Name AS n, count(*) AS c, sum(duration) as s, max(datetime) as m, round((strftime("%s","now","localtime")-strftime("%s",datetime))/86400.0) as diff from Statistics, Lessons where Direction=1 and Statistics.LessonsID = Lessons.LessonsID group by Statistics.LessonsID;
+select Lessons.Name as l, Box12 as b, count(*) as c from Lessons, Vocabulary where Lessons.LessonsID = Vocabulary.LessonsID group by Lessons.LessonsID, Box12;
+select count(*) as c, Lessons.Name as n from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID and Vocabulary.LastLearned12 = "" group by Vocabulary.LessonsID, Lessons.Name;

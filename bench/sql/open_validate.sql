@@ -1,0 +1,13 @@
+SELECT name FROM sqlite_master WHERE name='Lessons' and type="table";
+SELECT name FROM sqlite_master WHERE name='Settings' and type="table";
+SELECT name FROM sqlite_master WHERE name='Statistics' and type="table";
+SELECT name FROM sqlite_master WHERE name='Vocabulary' and type="table";
+SELECT name FROM pragma_table_info('Lessons');
+SELECT name FROM pragma_table_info('Settings');
+SELECT name FROM pragma_table_info('Statistics');
+SELECT name FROM pragma_table_info('Vocabulary');
+SELECT name FROM pragma_table_info('Lessons');
+SELECT name FROM pragma_table_info('Settings');
+SELECT name FROM pragma_table_info('Statistics');
+SELECT name FROM pragma_table_info('Vocabulary');
+select trim(Name) as LessonName, count(*) as HowOften from Lessons group by trim(Name) having HowOften > 1 order by HowOften asc;
