@@ -323,7 +323,7 @@ void EditorPage::connectMainWindow() {
   connect(this, &EditorPage::pageShowRequested, m_main, [this] { m_main->showPage(TFormMain::PageEditor); });
   connect(this, &EditorPage::vocabularyCountChanged, m_main, &TFormMain::updateVocabularyCountInStatusBar);
   connect(this, &EditorPage::layoutRequested, m_main, &TFormMain::updatePositionsAndSizes);
-  connect(this, &EditorPage::dashboardRequested, m_main, [this] { m_main->dashboardPage()->show(-1); });
+  connect(this, &EditorPage::dashboardRequested, m_main, [this] { m_main->dashboardPage()->dashboard_show(-1); });
   connect(this, &EditorPage::fileSettingsRequested, m_main, [this] {
     m_main->formFileSettings()->exec();
     editor_update(QString());
