@@ -6,6 +6,9 @@
 // Icons the program draws itself rather than taking from the icon theme:
 // they carry digits, arrows or the program's own marks that no theme has.
 
+// Colour of box 1..5 (box 5 the entry box); black for other numbers.
+QColor drawnBoxColour(int box);
+
 // A rounded square in the box's colour with the box digit, size x size.
 QImage drawBoxDigitIcon(int box, int size);
 // Learning direction: 1 "1 -> 2", 2 "2 -> 1", 3 mixed (arrows both ways).

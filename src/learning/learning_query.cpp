@@ -12,17 +12,12 @@ QString boxColumn(const QString& direction, bool capitals) {
 
 }  // namespace
 
-QString learning_lessonFilter(bool allLessons, const std::vector<std::vector<int>>& lessonIdsPerRange) {
+QString learning_lessonFilter(bool allLessons, const std::vector<int>& selectedLessonIds) {
   if (allLessons) return QStringLiteral("1=1 ");
   QString filter;
-  bool first = true;
-  for (const std::vector<int>& range : lessonIdsPerRange) {
-    for (int id : range) {
-      filter += (first ? QStringLiteral("(") : QStringLiteral(" OR ")) + QStringLiteral("LessonsID=") +
-                QString::number(id);
-      first = false;
-    }
-  }
+  for (int id : selectedLessonIds)
+    filter += (filter.isEmpty() ? QStringLiteral("(") : QStringLiteral(" OR ")) + QStringLiteral("LessonsID=") +
+              QString::number(id);
   return filter + QStringLiteral(") ");
 }
 

@@ -10,7 +10,7 @@
 // The lesson filter of types 8..15: "1=1 " for all lessons, otherwise the
 // LessonsIDs of the selected rows range by range, "(LessonsID=4 OR
 // LessonsID=7) ". A lesson may appear twice when two ranges hold it.
-QString learning_lessonFilter(bool allLessons, const std::vector<std::vector<int>>& lessonIdsPerRange);
+QString learning_lessonFilter(bool allLessons, const std::vector<int>& selectedLessonIds);
 
 // The wizard's query for direction "1" or "2"; "" for any other direction.
 QString learning_wizardQuery(const QString& direction);

@@ -22,7 +22,8 @@ void learning_setSelectionHost(LearningSelectionHost* host) { g_host = host; }
 
 const LearningSelection& learning_currentSelection() { return currentSelection(); }
 
-QString learning_select(int type, bool allLessons, bool limitTo30, const LessonGridSelection& grid) {
+QString learning_select(int type, bool allLessons, bool limitTo30, const QString& lessonName,
+                        const QStringList& selectedLessons) {
   LearningSelection& selection = currentSelection();
   selection.lessonName.clear();
   selection.allLessons = allLessons;
@@ -31,23 +32,17 @@ QString learning_select(int type, bool allLessons, bool limitTo30, const LessonG
 
   // Without a selected row no lesson matches, rather than a broken statement.
   int lessonId = -1;
-  if (learning_isOneLessonType(type) && grid.topRow >= 0 && grid.topRow < grid.rowNames.size()) {
-    selection.lessonName = grid.rowNames.at(grid.topRow);
-    lessonId = db_getLessonID(selection.lessonName);
+  if (learning_isOneLessonType(type) && !lessonName.isEmpty()) {
+    selection.lessonName = lessonName;
+    lessonId = db_getLessonID(lessonName);
   }
 
   QString filter;
   if (type >= 8 && type <= 15) {
-    std::vector<std::vector<int>> idsPerRange;
-    if (!allLessons) {
-      for (const auto& [top, bottom] : grid.ranges) {
-        std::vector<int> ids;
-        for (int row = 1; row < grid.rowNames.size(); ++row)
-          if (row >= top && row <= bottom) ids.push_back(db_getLessonID(grid.rowNames.at(row)));
-        idsPerRange.push_back(std::move(ids));
-      }
-    }
-    filter = learning_lessonFilter(allLessons, idsPerRange);
+    std::vector<int> ids;
+    if (!allLessons)
+      for (const QString& name : selectedLessons) ids.push_back(db_getLessonID(name));
+    filter = learning_lessonFilter(allLessons, ids);
   }
 
   const QString query = learning_buildQuery(type, limitTo30, selection.direction, lessonId, filter);

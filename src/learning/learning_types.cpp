@@ -51,33 +51,3 @@ int learning_directionCode(const QString& direction) {
   if (direction == QLatin1String("3")) return 3;
   return -1;
 }
-
-std::optional<LearningRequest> learning_requestForButton(DashboardLearningButton button, int box,
-                                                         int selectedLessons, bool limitChecked) {
-  const bool several = selectedLessons >= 2;
-  switch (button) {
-    case DashboardLearningButton::BoxAll:
-      if (box < 1 || box > 5) return std::nullopt;
-      return LearningRequest{7 + box, true, true};
-    case DashboardLearningButton::BoxRange:
-      if (box < 1 || box > 5 || selectedLessons < 1) return std::nullopt;
-      return LearningRequest{several ? 7 + box : box, false, limitChecked};
-    case DashboardLearningButton::BoxTotalRange:
-      if (selectedLessons < 1) return std::nullopt;
-      return LearningRequest{several ? kLearningTypeAllBoxesSelection : kLearningTypeAllBoxesOneLesson, false, false};
-    case DashboardLearningButton::SelectionPepper:
-      if (selectedLessons < 1) return std::nullopt;
-      // One lesson is limited as well, whatever the hint says.
-      return LearningRequest{several ? kLearningTypePepperSelection : 6, false, true};
-    case DashboardLearningButton::SelectionRandom:
-      if (selectedLessons < 1) return std::nullopt;
-      return LearningRequest{kLearningTypeRandom, false, true};
-    case DashboardLearningButton::QAPepper:
-      return LearningRequest{kLearningTypePepperSelection, true, true};
-    case DashboardLearningButton::QARandom:
-      return LearningRequest{kLearningTypeRandom, true, true};
-    case DashboardLearningButton::QAAuto:
-      return LearningRequest{kLearningTypeWizard, true, true};
-  }
-  return std::nullopt;
-}

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 // One entry of a running learning phase.
@@ -45,29 +44,3 @@ QString learning_queryTypeText(QueryType queryType);
 
 // Statistics.Direction for a "LastDirection" text: 1, 2, 3 or -1.
 int learning_directionCode(const QString& direction);
-
-// What a learning button of the dashboard asks for.
-struct LearningRequest {
-  int type = 0;
-  bool allLessons = false;
-  bool limitTo30 = false;
-
-  bool operator==(const LearningRequest&) const = default;
-};
-
-enum class DashboardLearningButton {
-  BoxAll,          // SpeedButtonBox1All .. SpeedButtonBox5All
-  BoxRange,        // SpeedButtonBox1Range .. SpeedButtonBox5Range
-  BoxTotalRange,   // SpeedButtonBoxTotalRange and a double click in the lesson grid
-  SelectionPepper,
-  SelectionRandom,
-  QAPepper,
-  QARandom,
-  QAAuto,
-};
-
-// The request a dashboard button makes, given its box (1..5, box buttons
-// only), the number of selected lessons and the state of the 30-item check
-// box. std::nullopt when the button does nothing (no lesson selected).
-std::optional<LearningRequest> learning_requestForButton(DashboardLearningButton button, int box,
-                                                         int selectedLessons, bool limitChecked);

@@ -4,6 +4,9 @@
 // The learning-type, method and query-type names are listed here because the
 // dashboard's pictures and choices show them before any learning phase runs.
 #define WH_RS_DASHBOARD(X)                                                                                          \
+  X(rsdashboardvocabularycountzero, "vocabulary items")                                                          \
+  X(rsdashboardvocabularycountone, "vocabulary item")                                                            \
+  X(rsdashboardvocabularycountseveral, "vocabulary items")                                                       \
   X(rsdashboardtotalunlearned, "Total number of unlearned vocabulary items")                                      \
   X(rsdashboardtotalnumber, "Total number of learning phases")                                                    \
   X(rsdashboardtotaltime, "Total time")                                                                           \
@@ -22,9 +25,6 @@
   X(rsdashboardinstructionsfilesettings,                                                                          \
     "With the file settings you can, for example, name the languages you want to learn with this file (in the "  \
     "toolbox).")                                                                                                   \
-  X(rsdashboardvocabularycountzero, "vocabulary items")                                                           \
-  X(rsdashboardvocabularycountone, "vocabulary item")                                                             \
-  X(rsdashboardvocabularycountseveral, "vocabulary items")                                                        \
   X(rsdashboardpopupfilesettings, "File settings")                                                                \
   X(rsdashboardpopupimportcsv, "Import from CSV file")                                                            \
   X(rsdashboardpopupexportcsv, "Export to CSV file")                                                              \

@@ -67,12 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LessonFilterTest, JoinsRangesInOrder) {
-  EXPECT_EQ(learning_lessonFilter(false, {{4, 7}, {9}}), kFilter479);
-  EXPECT_EQ(learning_lessonFilter(false, {{3}}), QStringLiteral("(LessonsID=3) "));
+  EXPECT_EQ(learning_lessonFilter(false, {4, 7, 9}), kFilter479);
+  EXPECT_EQ(learning_lessonFilter(false, {3}), QStringLiteral("(LessonsID=3) "));
   // A row in two ranges is named twice; the query still finds it once.
-  EXPECT_EQ(learning_lessonFilter(false, {{3}, {3}}), QStringLiteral("(LessonsID=3 OR LessonsID=3) "));
+  EXPECT_EQ(learning_lessonFilter(false, {3, 3}), QStringLiteral("(LessonsID=3 OR LessonsID=3) "));
+  EXPECT_EQ(learning_lessonFilter(false, {-1}), QStringLiteral("(LessonsID=-1) "));
   EXPECT_EQ(learning_lessonFilter(false, {}), QStringLiteral(") "));
-  EXPECT_EQ(learning_lessonFilter(true, {{4, 7}}), QStringLiteral("1=1 "));
+  EXPECT_EQ(learning_lessonFilter(true, {4, 7}), QStringLiteral("1=1 "));
 }
 
 TEST(WizardQueryTest, TextForBothDirections) {
@@ -94,45 +95,6 @@ TEST(WizardQueryTest, TextForBothDirections) {
   EXPECT_EQ(learning_wizardQuery(QStringLiteral("2")), expected21);
   EXPECT_EQ(learning_buildQuery(16, true, QStringLiteral("2"), 0, {}), expected21 + QStringLiteral(" LIMIT 30"));
 }
-
-struct ButtonCase {
-  const char* name;
-  DashboardLearningButton button;
-  int box;
-  int selected;
-  bool limitChecked;
-  std::optional<LearningRequest> expected;
-};
-
-class ButtonRequestTest : public ::testing::TestWithParam<ButtonCase> {};
-
-TEST_P(ButtonRequestTest, MakesItsRequest) {
-  const ButtonCase& c = GetParam();
-  EXPECT_EQ(learning_requestForButton(c.button, c.box, c.selected, c.limitChecked), c.expected);
-}
-
-using B = DashboardLearningButton;
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, ButtonRequestTest,
-    ::testing::Values(ButtonCase{"Box1AllNoSelection", B::BoxAll, 1, 0, false, LearningRequest{8, true, true}},
-                      ButtonCase{"Box5AllSeveral", B::BoxAll, 5, 3, false, LearningRequest{12, true, true}},
-                      ButtonCase{"RangeNoSelection", B::BoxRange, 2, 0, true, std::nullopt},
-                      ButtonCase{"RangeOneLessonUnchecked", B::BoxRange, 3, 1, false, LearningRequest{3, false, false}},
-                      ButtonCase{"RangeOneLessonChecked", B::BoxRange, 3, 1, true, LearningRequest{3, false, true}},
-                      ButtonCase{"RangeSeveralChecked", B::BoxRange, 1, 2, true, LearningRequest{8, false, true}},
-                      ButtonCase{"RangeSeveralBox5", B::BoxRange, 5, 4, false, LearningRequest{12, false, false}},
-                      ButtonCase{"TotalOneLesson", B::BoxTotalRange, 0, 1, true, LearningRequest{7, false, false}},
-                      ButtonCase{"TotalSeveral", B::BoxTotalRange, 0, 2, true, LearningRequest{14, false, false}},
-                      ButtonCase{"TotalNoSelection", B::BoxTotalRange, 0, 0, true, std::nullopt},
-                      ButtonCase{"PepperOneLessonLimited", B::SelectionPepper, 0, 1, false,
-                                 LearningRequest{6, false, true}},
-                      ButtonCase{"PepperSeveral", B::SelectionPepper, 0, 2, false, LearningRequest{13, false, true}},
-                      ButtonCase{"PepperNoSelection", B::SelectionPepper, 0, 0, false, std::nullopt},
-                      ButtonCase{"SelectionRandom", B::SelectionRandom, 0, 1, false, LearningRequest{15, false, true}},
-                      ButtonCase{"QAPepper", B::QAPepper, 0, 0, false, LearningRequest{13, true, true}},
-                      ButtonCase{"QARandom", B::QARandom, 0, 5, false, LearningRequest{15, true, true}},
-                      ButtonCase{"QAAuto", B::QAAuto, 0, 0, false, LearningRequest{16, true, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LearningTypeTest, TextsIconsAndCodes) {
   EXPECT_EQ(learning_typeText(1), QStringLiteral("1 Lesson: Box 1"));

@@ -44,15 +44,7 @@ protected:
     db_free();
   }
 
-  // Grid rows: header, then "Lesson 1".."Lesson 9" in rows 1..9.
-  static LessonGridSelection grid(std::vector<std::pair<int, int>> ranges) {
-    LessonGridSelection g;
-    g.rowNames << QStringLiteral("Lesson name");
-    for (int i = 1; i <= 9; ++i) g.rowNames << QStringLiteral("Lesson %1").arg(i);
-    g.ranges = std::move(ranges);
-    g.topRow = g.ranges.empty() ? -1 : g.ranges.front().first;
-    return g;
-  }
+  static QString lesson(int i) { return QStringLiteral("Lesson %1").arg(i); }
 
   TemporaryUserDirectory m_user;
   ScriptedMessages m_messages;
@@ -62,11 +54,11 @@ protected:
 };
 
 TEST_F(LearningSelectTest, SelectedRangesBecomeTheLessonFilterAndOpenThePreview) {
-  // Lessons 4 and 7 in a first range (rows 4..7 hold 4, 5, 6, 7), 9 in a second.
+  // Lessons 4 and 7 in a first range, 9 in a second; an unknown name finds nothing.
   m_file.exec(QStringLiteral("UPDATE Vocabulary SET Box12=1"));
-  const QString query = learning_select(8, false, true, grid({{4, 7}, {9, 9}}));
-  EXPECT_EQ(query, QStringLiteral("SELECT * FROM Vocabulary WHERE (LessonsID=4 OR LessonsID=5 OR LessonsID=6 OR "
-                                  "LessonsID=7 OR LessonsID=9) AND BOX12=1 ORDER BY RANDOM() LIMIT 30"));
+  const QString query = learning_select(8, false, true, lesson(4), {lesson(4), lesson(7), lesson(9), "gone"});
+  EXPECT_EQ(query, QStringLiteral("SELECT * FROM Vocabulary WHERE (LessonsID=4 OR LessonsID=7 OR LessonsID=9 OR "
+                                  "LessonsID=-1) AND BOX12=1 ORDER BY RANDOM() LIMIT 30"));
   ASSERT_EQ(m_host.previews.size(), 1);
   EXPECT_EQ(m_host.previews.front(), query);
   EXPECT_TRUE(m_host.started.empty());
@@ -77,7 +69,7 @@ TEST_F(LearningSelectTest, SelectedRangesBecomeTheLessonFilterAndOpenThePreview)
 }
 
 TEST_F(LearningSelectTest, OneLessonTypeTakesTheTopRowsLesson) {
-  const QString query = learning_select(1, false, false, grid({{4, 6}}));
+  const QString query = learning_select(1, false, false, lesson(4), {lesson(4), lesson(5)});
   EXPECT_EQ(query, QStringLiteral("SELECT * FROM Vocabulary WHERE LessonsID=4 AND Box12=1 ORDER BY RANDOM()"));
   EXPECT_EQ(learning_currentSelection().lessonName, QStringLiteral("Lesson 4"));
   EXPECT_FALSE(learning_currentSelection().allLessons);
@@ -89,7 +81,7 @@ TEST_F(LearningSelectTest, NoPreviewStartsAtOnceWithTheLoadedItems) {
     SCOPED_TRACE(value);
     m_host = RecordingHost{};
     writePreference(QString::fromLatin1(pref::NoPreview), QString::fromLatin1(value));
-    learning_select(7, false, false, grid({{7, 7}}));
+    learning_select(7, false, false, lesson(7), {lesson(7)});
     const bool noPreview = QString::fromLatin1(value) == QLatin1String("1");
     EXPECT_EQ(m_host.previews.size(), noPreview ? 0 : 1);
     ASSERT_EQ(m_host.started.size(), noPreview ? 1u : 0u);
@@ -106,7 +98,7 @@ TEST_F(LearningSelectTest, NoPreviewStartsAtOnceWithTheLoadedItems) {
 
 TEST_F(LearningSelectTest, BoxTypeInMixedDirectionShowsTheSqlError) {
   db_setSetting(QStringLiteral("LastDirection"), QStringLiteral("3"));
-  EXPECT_EQ(learning_select(3, false, true, grid({{4, 4}})), QString());
+  EXPECT_EQ(learning_select(3, false, true, lesson(4), {lesson(4)}), QString());
   ASSERT_EQ(m_messages.shown.size(), 1u);
   EXPECT_EQ(m_messages.shown.front().title, rs::rsmessageboxerror());
   EXPECT_EQ(m_messages.shown.front().text, QStringLiteral("SQL error: no vocabulary, SQL query empty!"));
@@ -114,7 +106,7 @@ TEST_F(LearningSelectTest, BoxTypeInMixedDirectionShowsTheSqlError) {
 
   // All boxes work in mixed direction.
   m_messages.clear();
-  learning_select(14, false, false, grid({{4, 4}}));
+  learning_select(14, false, false, lesson(4), {lesson(4)});
   EXPECT_TRUE(m_messages.shown.empty());
   EXPECT_EQ(m_host.previews.size(), 1);
 }
@@ -123,12 +115,17 @@ TEST_F(LearningSelectTest, NothingToLearnShowsTheInformation) {
   // Lesson 5 has no items; lesson 4's items are in box 1, not box 3.
   for (const auto& [type, top] : std::vector<std::pair<int, int>>{{7, 5}, {3, 4}}) {
     m_messages.clear();
-    learning_select(type, false, false, grid({{top, top}}));
+    learning_select(type, false, false, lesson(top), {lesson(top)});
     ASSERT_EQ(m_messages.shown.size(), 1u);
     EXPECT_EQ(m_messages.shown.front().title, rs::rsmessageboxinfo());
     EXPECT_EQ(m_messages.shown.front().text,
               QStringLiteral("There are no vocabulary items in the lesson(s) you have selected!"));
   }
+  // No selected row: no lesson, and no broken statement either.
+  m_messages.clear();
+  EXPECT_EQ(learning_select(7, false, false, QString(), {}),
+            QStringLiteral("SELECT * FROM Vocabulary WHERE LessonsID=-1 ORDER BY RANDOM()"));
+  EXPECT_EQ(m_messages.texts(), QStringList{rs::rsmiscnovocabulary()});
   EXPECT_TRUE(m_host.previews.isEmpty());
   EXPECT_TRUE(m_host.started.empty());
 }

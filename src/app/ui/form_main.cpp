@@ -107,19 +107,14 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
   m_formNew = new TFormNew(this);
   m_formFileSettings = new TFormFileSettings(this);
 
-  // The dashboard asks for what lies outside its page.
   connect(m_dashboardPage, &DashboardPage::pageRequested, this, [this] { showPage(PageDashboard); });
   connect(m_dashboardPage, &DashboardPage::statusTextChanged, this, [this](int panel, const QString& text) {
-    (panel == 0 ? m_statusFile : m_statusCount)->setText(text);
+    if (panel == 0) setStatusFileName(text);
   });
   connect(m_dashboardPage, &DashboardPage::vocabularyCountChanged, this, &TFormMain::updateVocabularyCountInStatusBar);
   connect(m_dashboardPage, &DashboardPage::layoutRequested, this, &TFormMain::updatePositionsAndSizes);
   connect(m_dashboardPage, &DashboardPage::closeFileRequested, this, &TFormMain::closeVocabularyFile);
   connect(m_dashboardPage, &DashboardPage::editorRequested, m_editorPage, &EditorPage::editor_show);
-  connect(m_dashboardPage, &DashboardPage::fileSettingsRequested, this, [this] {
-    m_formFileSettings->exec();
-    m_dashboardPage->dashboard_update(-1);
-  });
   connect(m_startPage, &StartPage::newFileRequested, this, &TFormMain::createNewFile);
   connect(m_startPage, &StartPage::openFileRequested, this, &TFormMain::openFromDialog);
   connect(m_startPage, &StartPage::multiEditorRequested, this, [this] { m_multiEditorPage->enter(); });
