@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "editing/clipboard_image.h"
-#include "support/qt_print.h"
+#include "support/qt_printers.h"
 #include "support/scripted_messages.h"
 
 namespace {

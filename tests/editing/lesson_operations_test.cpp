@@ -6,7 +6,7 @@
 #include "data/database.h"
 #include "editing/lesson_operations.h"
 #include "support/dialog_recorder.h"
-#include "support/qt_print.h"
+#include "support/qt_printers.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
 #include "support/vocabulary_fixture.h"

@@ -94,7 +94,7 @@ void EditorPage::connectSignals() {
   connect(m_end, &QToolButton::clicked, this, &EditorPage::editor_goToEnd);
   connect(m_addNew, &QPushButton::clicked, this, [this] {
     editor_addVocabularyItem();
-    if (m_fields->isVisible()) m_lang1Voc->setFocus();
+    if (!m_fields->isHidden()) m_lang1Voc->setFocus();
   });
   connect(m_deleteItem, &QPushButton::clicked, this, &EditorPage::editor_deleteVocabularyItem);
 
@@ -401,15 +401,15 @@ void EditorPage::editor_goToNextOrNewEntry() {
 }
 
 void EditorPage::editor_goToStart() {
-  if (m_trackBar->isVisible()) setPosition(m_trackBar->minimum());
+  if (!m_trackBar->isHidden()) setPosition(m_trackBar->minimum());
 }
 
 void EditorPage::editor_goToEnd() {
-  if (m_trackBar->isVisible()) setPosition(m_trackBar->maximum());
+  if (!m_trackBar->isHidden()) setPosition(m_trackBar->maximum());
 }
 
 void EditorPage::editor_goBack() {
-  if (m_trackBar->isVisible() && m_trackBar->value() > m_trackBar->minimum()) {
+  if (!m_trackBar->isHidden() && m_trackBar->value() > m_trackBar->minimum()) {
     m_trackBar->setValue(m_trackBar->value() - 1);
     return;
   }
@@ -424,7 +424,7 @@ void EditorPage::editor_goBack() {
 }
 
 void EditorPage::editor_goForward() {
-  if (m_trackBar->isVisible() && m_trackBar->value() < m_trackBar->maximum()) {
+  if (!m_trackBar->isHidden() && m_trackBar->value() < m_trackBar->maximum()) {
     m_trackBar->setValue(m_trackBar->value() + 1);
     return;
   }
