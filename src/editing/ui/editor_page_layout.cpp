@@ -198,7 +198,10 @@ QWidget* EditorPage::buildFieldPanel() {
   m_lang2Synonyms = memo(m_fields, "MemoEditorLang2Synonyms");
   m_lang1Pronunciation = memo(m_fields, "MemoEditorLang1Pronunciation");
   m_lang2Pronunciation = memo(m_fields, "MemoEditorLang2Pronunciation");
-  for (QPlainTextEdit* first : {m_lang1Voc, m_lang1Synonyms, m_lang1Pronunciation}) first->setMinimumHeight(40);
+  // Small minimum heights leave the picture row its 170 pixels on small windows.
+  for (QPlainTextEdit* field : {m_lang1Voc, m_lang2Voc, m_lang1Synonyms, m_lang2Synonyms, m_lang1Pronunciation,
+                                m_lang2Pronunciation})
+    field->setMinimumHeight(40);
   const std::pair<QLabel*, std::pair<QPlainTextEdit*, QPlainTextEdit*>> memoRows[] = {
       {m_captionVoc, {m_lang1Voc, m_lang2Voc}},
       {m_captionSynonyms, {m_lang1Synonyms, m_lang2Synonyms}},
@@ -241,6 +244,7 @@ QWidget* EditorPage::buildFieldPanel() {
   comment->setContentsMargins(0, 0, 0, 0);
   m_captionComment = named(new QLabel(commentBlock), "LabelEditorComment");
   m_comment = memo(commentBlock, "MemoEditorComment");
+  m_comment->setMinimumHeight(40);
   m_captionImageFile = named(new QLabel(commentBlock), "LabelEditorImageFile");
   m_imageFile = named(new QLineEdit(commentBlock), "EditEditorImageFilename");
   m_selectImage = named(new QPushButton(QStringLiteral("..."), commentBlock), "ButtonEditorSelectImage");
@@ -266,7 +270,8 @@ QWidget* EditorPage::buildFieldPanel() {
 
   for (int column = 0; column < 3; ++column) grid->setColumnStretch(column, column == 0 ? 0 : 1);
   for (int r = 1; r <= 3; ++r) grid->setRowStretch(r, 1);
-  grid->setRowStretch(5, 2);
+  grid->setRowMinimumHeight(5, 180);
+  grid->setRowStretch(5, 1);
   return bottom;
 }
 
