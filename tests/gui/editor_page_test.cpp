@@ -444,6 +444,54 @@ TEST_F(EditorPageTest, LanguageNamesAndCaptions) {
   EXPECT_EQ(widget<QLabel>("LabelEditorLanguage2")->text(), "Language 2");
 }
 
+TEST_F(EditorPageTest, CharacterTableTargetAndTouchedFlag) {
+  const int lesson = m_builder.lesson("A");
+  m_builder.items({item(lesson, "a1")});
+  enter("A");
+  std::vector<QString> targets;
+  QObject receiver;  // ends the connection before `targets` goes away
+  QObject::connect(&page(), &EditorPage::characterTableTargetChanged, &receiver, [&](QPlainTextEdit* memo) {
+    targets.push_back(memo ? memo->objectName() : QStringLiteral("none"));
+  });
+  struct Case {
+    const char* field;
+    bool memo;  // only the seven memos are targets of the character table
+  };
+  const Case cases[] = {
+      {"MemoEditorLang1Voc", true},       {"MemoEditorLang2Synonyms", true},
+      {"MemoEditorComment", true},        {"EditEditorImageFilename", false},
+      {"EditEditorLang1PronunciationFilename", false}, {"MemoEditorLang2Pronunciation", true},
+  };
+  for (const Case& c : cases) {
+    widget<QWidget>("StringGridEditorLessons")->setFocus();
+    targets.clear();
+    widget<QWidget>(c.field)->setFocus();
+    widget<QWidget>("StringGridEditorLessons")->setFocus();
+    const std::vector<QString> expected =
+        c.memo ? std::vector<QString>{c.field, "none"} : std::vector<QString>{};
+    EXPECT_EQ(targets, expected) << c.field;
+  }
+  // The character table marks the item as touched when it inserts.
+  EXPECT_FALSE(page().vocabularyChanged());
+  page().setVocabularyToChanged();
+  EXPECT_TRUE(page().vocabularyChanged());
+  // So does any key in a field, even one that changes no text.
+  page().editor_loadVocabularyItem();
+  memo("MemoEditorComment")->setFocus();
+  key(Qt::Key_Left);
+  EXPECT_TRUE(page().vocabularyChanged());
+}
+
+TEST_F(EditorPageTest, PictureHintNamesTheImageDirectory) {
+  m_builder.items({item(m_builder.lesson("A"), "a1")});
+  enter("A");
+  auto* picture = widget<QLabel>("ImageEditor");
+  QEvent enterEvent(QEvent::Enter);
+  QApplication::sendEvent(picture, &enterEvent);
+  EXPECT_EQ(picture->toolTip(), "Absolute path to image directory:\n" + QDir::cleanPath(m_file.directory()) +
+                                    "\nGo to \"File settings\" to change it!");
+}
+
 class EditorFilesTest : public EditorPageTest {
 protected:
   void SetUp() override {

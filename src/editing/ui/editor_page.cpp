@@ -562,6 +562,12 @@ void EditorPage::editor_splitLesson() {
 }
 
 void EditorPage::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) retranslate();
+  if (event->type() == QEvent::LanguageChange) {
+    // The shown editor is rebuilt in the new language; otherwise only the captions change.
+    if (m_main && m_main->currentPage() == TFormMain::PageEditor)
+      editor_update(QString());
+    else
+      retranslate();
+  }
   QWidget::changeEvent(event);
 }
