@@ -99,22 +99,27 @@ row "db_loadAllVocabularyWithLesson" "$(ours BM_LoadAllVocabularyWithLesson)" "$
 row "db_addVocabularyItems vs .import" "$(ours BM_AddVocabularyItems)" "$(cli_import)" 2
 
 echo
-echo "db_findDuplicates, CPU ms (the self-join in SQL takes minutes; target < 1000 ms, growth <= n log n)"
-printf '%-14s %10s %10s %10s\n' "language" "items" "ms" "growth"
+echo "db_findDuplicates, CPU ms (the self-join in SQL takes minutes; target < 1000 ms at 100,000 items,"
+echo "growth no faster than n log n: the log-log slope of time over n log n at most 1.15, as caches fill)"
+printf '%-14s %10s %10s %s\n' "language" "items" "ms" "growth per doubling (n log n: 2.13-2.15)"
 for lang in Language1 Language2; do
   prev=""
+  points=""
   for n in 12500 25000 50000 100000; do
     t=$(ours "BM_FindDuplicates/$lang/$n")
     growth=""
-    if [ -n "$prev" ]; then
-      # measured growth per doubling against n log n's growth for the same step
-      growth=$(awk -v t="$t" -v p="$prev" -v n="$n" 'BEGIN { g = t / p; l = 2 * log(n) / log(n / 2);
-        printf "%.2f/%.2f %s", g, l, (g <= 1.3 * l ? "ok" : "FASTER THAN n log n") }')
-      [[ $growth == *FASTER* ]] && failed=1
-    fi
+    [ -n "$prev" ] && growth=$(awk -v t="$t" -v p="$prev" 'BEGIN { printf "%.2f", t / p }')
     printf '%-14s %10s %10s %s\n' "$lang" "$n" "$t" "$growth"
     prev=$t
+    points="$points $n:$t"
   done
-  awk -v t="$t" 'BEGIN { exit !(t < 1000) }' || { echo "  $lang at 100,000 items: not under 1 s"; failed=1; }
+  slope=$(awk -v points="$points" 'BEGIN {
+      k = split(points, p, " ");
+      for (i = 1; i <= k; i++) { split(p[i], v, ":"); x[i] = log(v[1] * log(v[1])); y[i] = log(v[2]); sx += x[i]; sy += y[i] }
+      for (i = 1; i <= k; i++) { sxy += (x[i] - sx / k) * (y[i] - sy / k); sxx += (x[i] - sx / k) ^ 2 }
+      printf "%.2f", sxy / sxx }')
+  verdict=$(awk -v s="$slope" -v t="$t" 'BEGIN { print (s <= 1.15 && t < 1000 ? "ok" : "MISSED") }')
+  [ "$verdict" = ok ] || failed=1
+  printf '%-14s slope %s, %s ms at 100,000 items: %s\n' "$lang" "$slope" "$t" "$verdict"
 done
 exit $failed
