@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -367,6 +368,32 @@ TEST_F(MainWindowTest, HelpMenu) {
   EXPECT_EQ(m_messages.shown[0].title, "Information");
   EXPECT_EQ(m_messages.shown[0].icon, MessageInterface::Icon::Information);
   EXPECT_TRUE(m_messages.shown[0].text.startsWith("Keyboard shortcuts\r\rEditor\rF1: first vocabulary item"));
+}
+
+// Translates a few texts, as a loaded catalogue would.
+class FakeCatalogue final : public QTranslator {
+public:
+  QString translate(const char*, const char* source, const char*, int) const override {
+    const QString text = QString::fromUtf8(source);
+    if (text == "Recently opened vocabulary files") return QStringLiteral("Zuletzt geöffnete Dateien");
+    if (text == "Extras") return QStringLiteral("Extras!");
+    if (text == "Create new vocabulary file") return QStringLiteral("Neue Vokabeldatei anlegen");
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TEST_F(MainWindowTest, LanguageChangeRetranslatesTheWindow) {
+  FakeCatalogue catalogue;
+  QCoreApplication::installTranslator(&catalogue);
+  QCoreApplication::processEvents();
+  auto* recent = child<QComboBox>(window(), "ComboBoxMRUVocabularyFiles");
+  EXPECT_EQ(recent->itemText(0), "Zuletzt geöffnete Dateien");
+  EXPECT_EQ(child<QMenu>(window(), "MenuItemExtras")->title(), "Extras!");
+  EXPECT_EQ(child<QPushButton>(window(), "BitBtnStartNew")->text(), "Neue Vokabeldatei anlegen");
+  QCoreApplication::removeTranslator(&catalogue);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(recent->itemText(0), "Recently opened vocabulary files");
 }
 
 class CommandLineStartTest : public ::testing::Test {

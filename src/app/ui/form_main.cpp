@@ -371,6 +371,9 @@ void TFormMain::showEvent(QShowEvent* event) {
   if (!m_geometryRestored) {
     m_geometryRestored = true;
     restoreFormMainGeometry();
+    // Start-up runs on the first activation; without a window manager no
+    // activation ever comes, so the first show starts it as well.
+    QTimer::singleShot(0, this, &TFormMain::initAtFirstStart);
   }
   QMainWindow::showEvent(event);
 }

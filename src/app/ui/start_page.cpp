@@ -221,7 +221,7 @@ void StartPage::updateHeader() {
       pixmapOf(drawMarkingIcon(24)),
       themePixmap("appointment-soon", 24),
       themePixmap("x-office-calendar", 24),
-      themePixmap("emblem-new", 24),
+      themePixmap("non-starred", 24),
       themePixmap("appointment-missed", 24),
   });
 }

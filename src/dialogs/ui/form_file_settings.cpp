@@ -143,9 +143,11 @@ QWidget* TFormFileSettings::buildGeneralTab() {
   grid->setVerticalSpacing(8);
   int row = 0;
   auto addRow = [&](const char* labelName, QWidget* input, const char* helpName) {
-    grid->addWidget(label(labelName), row, 0, Qt::AlignTop);
+    // Labels of multi-line fields sit at the top, the others beside their line.
+    const Qt::Alignment align = qobject_cast<QPlainTextEdit*>(input) ? Qt::AlignTop : Qt::AlignVCenter;
+    grid->addWidget(label(labelName), row, 0, align);
     grid->addWidget(input, row, 1);
-    grid->addWidget(makeHelpImage(tab, nameOf(helpName)), row, 2, Qt::AlignTop);
+    grid->addWidget(makeHelpImage(tab, nameOf(helpName)), row, 2, align);
     ++row;
   };
   addRow("LabelTitle", addLine(&TSettings::Title, "EditTitle"), "ImageHelpTitle");
@@ -165,7 +167,7 @@ QWidget* TFormFileSettings::buildGeneralTab() {
   QLineEdit* separator = addLine(&TSettings::Separator, "EditSeparator");
   separator->setMaximumWidth(90);
   addRow("LabelSeparator", separator, "ImageHelpSeparator");
-  grid->setColumnMinimumWidth(1, 760);
+  grid->setColumnMinimumWidth(1, 640);
   grid->setRowStretch(row, 1);
   return tab;
 }
@@ -186,13 +188,15 @@ QWidget* TFormFileSettings::buildCommandLineTab() {
     grid->addWidget(makeHelpImage(tab, first ? nameOf("ImageHelpCommandLine1") : nameOf("ImageHelpCommandLine2")),
                     row++, 2);
     grid->addWidget(label(first ? "LabelWordBeginnings1" : "LabelWordBeginnings2"), row, 0, Qt::AlignTop);
-    grid->addWidget(addMemo(first ? &TSettings::WordBeginningsToIgnore1 : &TSettings::WordBeginningsToIgnore2,
-                            first ? "MemoWordBeginnings1" : "MemoWordBeginnings2"),
-                    row, 1);
+    QPlainTextEdit* beginnings = addMemo(first ? &TSettings::WordBeginningsToIgnore1 : &TSettings::WordBeginningsToIgnore2,
+                                         first ? "MemoWordBeginnings1" : "MemoWordBeginnings2");
+    beginnings->setFixedHeight(110);
+    grid->addWidget(beginnings, row, 1);
     grid->addWidget(
         makeHelpImage(tab, first ? nameOf("ImageHelpWordBeginnings1") : nameOf("ImageHelpWordBeginnings2")),
         row++, 2, Qt::AlignTop);
   }
+  grid->setRowStretch(row, 1);
   return tab;
 }
 
