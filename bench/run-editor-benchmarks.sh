@@ -15,7 +15,7 @@ fi
 # The benchmarks write (a changed item is stored), so they run on a copy.
 cp "$file" "$data/editor.vok5"
 export WH_BENCH_FILE=$data/editor.vok5 QT_QPA_PLATFORM=offscreen
-"$build/bench/editor_widgets_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+"$build/bench/editor_ui_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2> "$data/editor-bench.log" > "$data/editor-results.csv" || { cat "$data/editor-bench.log" >&2; exit 1; }
 rm -f "$data/editor.vok5"
 

@@ -95,6 +95,8 @@ void dashboard_drawLastWeeks(QImage& image, const TEveryDayStatisticsArray& days
   QHash<QDate, int> durations;
   for (const auto& day : days) durations.insert(dateOf(day), day.SumDuration);  // the last record wins
 
+  // Dates and week numbers in a smaller size so "DD.MM.YYYY" fits left of the grid.
+  painter.setFont(pictureFont(1.0, 7));
   const QDate monday = mondayOfWeek(today);
   for (int w = 0; w < kWeeks; ++w) {
     const QDate rowMonday = monday.addDays(-7 * w);

@@ -118,16 +118,6 @@ void card(QPainter& p, QRectF rect, const QColor& fill) {
 
 }  // namespace
 
-QColor boxColour(int box) {
-  switch (box) {
-    case 1: return {0, 159, 40};
-    case 2: return {76, 255, 0};
-    case 3: return {255, 176, 30};
-    case 4: return {255, 86, 86};
-    default: return {255, 0, 0};
-  }
-}
-
 QImage learningIcon(int index, int size) {
   return drawIcon(size, [index](QPainter& p) {
     switch (index) {

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QImage>
 
+#include "app/drawn_icons.h"  // boxColour
+
 // The icons of the dashboard's image lists, drawn by the program itself so
 // that they stay sharp at every display scale.
 
@@ -35,6 +37,3 @@ enum class DashboardIcon {
   ImportCsv,
 };
 QImage dashboardIcon(DashboardIcon which, int size = 24);
-
-// The colour of a box 1..5 in every picture; any other box counts as box 5.
-QColor boxColour(int box);

@@ -19,6 +19,23 @@
 
 namespace {
 
+// An item with the fields these tests care about; everything else at its default.
+VocabularyBuilder::Item item(int lesson, const QString& language1, const QString& language2, int box12 = 5,
+                             int box21 = 5, std::optional<long long> ago12 = {}, std::optional<long long> ago21 = {},
+                             int counter12 = 0, int counter21 = 0) {
+  VocabularyBuilder::Item result;
+  result.lesson = lesson;
+  result.language1 = language1;
+  result.language2 = language2;
+  result.box12 = box12;
+  result.box21 = box21;
+  result.learnedSecondsAgo12 = ago12;
+  result.learnedSecondsAgo21 = ago21;
+  result.counter12 = counter12;
+  result.counter21 = counter21;
+  return result;
+}
+
 class DashboardPageTest : public ::testing::Test {
 protected:
   TemporaryUserDirectory user;
@@ -67,13 +84,13 @@ protected:
   void SetUp() override {
     const int animals = build.lesson("Animals");
     const int colours = build.lesson("Colours");
-    build.items({{animals, "cat", "Katze", 1, 2, kDay, kDay, {}, {}, {}, 3, 1},
-                 {animals, "dog", "Hund", 4, 5, 2 * kDay, 2 * kDay, {}, {}, {}, 1, 1},
-                 {animals, "cow", "Kuh", 5, 5, 3 * kDay, 3 * kDay, {}, {}, {}, 2, 2},
-                 {colours, "red", "rot"},
-                 {colours, "blue", "blau"}});
-    build.phase({animals, {}, kDay, 300, 1});
-    build.phase({animals, {}, 2 * kDay, 120, 1});
+    build.items({item(animals, "cat", "Katze", 1, 2, kDay, kDay, 3, 1),
+                 item(animals, "dog", "Hund", 4, 5, 2 * kDay, 2 * kDay, 1, 1),
+                 item(animals, "cow", "Kuh", 5, 5, 3 * kDay, 3 * kDay, 2, 2),
+                 item(colours, "red", "rot"),
+                 item(colours, "blue", "blau")});
+    build.phase({animals, {}, kDay, 300, 1, 10});
+    build.phase({animals, {}, 2 * kDay, 120, 1, 10});
   }
 };
 
@@ -92,7 +109,7 @@ TEST_F(DashboardPageTest, FileWithoutLessonsShowsTheInstructions) {
 
 TEST_F(DashboardPageTest, ItemsWithoutStatisticsExplainTheMethods) {
   const int lesson = build.lesson("Verbs");
-  build.items({{lesson, "go", "gehen"}, {lesson, "see", "sehen"}});
+  build.items({item(lesson, "go", "gehen"), item(lesson, "see", "sehen")});
   showDashboard();
   EXPECT_EQ(grid()->rowCount(), 1);
   EXPECT_EQ(panelPage(), 3);
@@ -201,10 +218,8 @@ TEST_F(LearnedFile, MixedDirectionOnlyOffersWholeLessonsAndRandom) {
   EXPECT_TRUE(child<QLabel>("ImageHowManyInQueue")->isHidden());
   EXPECT_TRUE(child<QLabel>("ImageHowManyUnlearned")->isHidden());
 
-  page->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&*page));
-  QTest::keyClick(page->window(), Qt::Key_F5);  // the wizard is hidden: nothing
-  QTest::keyClick(page->window(), Qt::Key_F6);
+  page->handleFunctionKey(116);  // the wizard is hidden: nothing
+  page->handleFunctionKey(117);
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].type, 15);
   EXPECT_TRUE(requests[0].allLessons);
@@ -223,7 +238,7 @@ TEST_F(LearnedFile, FunctionKeysClickTheQuickAccessButtons) {
 TEST_F(DashboardPageTest, QueueNumberTurnsRedFromThirty) {
   const int lesson = build.lesson("Due");
   std::vector<VocabularyBuilder::Item> items;
-  for (int i = 0; i < 30; ++i) items.push_back({lesson, QString::number(i), "x", 5, 5, 2 * kDay});
+  for (int i = 0; i < 30; ++i) items.push_back(item(lesson, QString::number(i), "x", 5, 5, 2 * kDay));
   build.items(items);
   for (const int due : {30, 29}) {
     if (due == 29) file.exec("UPDATE Vocabulary SET LastLearned12 = '' WHERE VocabularyID = 1");

@@ -18,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -38,7 +37,10 @@
 #include "data/database.h"
 #include "data/lessons.h"
 #include "data/settings.h"
+#include "app/ui/form_main.h"
 #include "dialogs/ui/form_delete_statistics.h"
+#include "dialogs/ui/form_file_settings.h"
+#include "editing/ui/editor_page.h"
 #include "resources/resource_strings.h"
 
 namespace {
@@ -63,7 +65,11 @@ protected:
     const QSize size = image.deviceIndependentSize().toSize();
     const int y = rect.top() + (rect.height() - size.height()) / 2;
     const int x = logicalIndex <= 7 ? rect.left() + (rect.width() - size.width()) / 2 : rect.left() + 4;
+    // The base class leaves a clip behind that would hide the image.
+    painter->save();
+    painter->setClipRect(rect);
     painter->drawPixmap(x, y, image);
+    painter->restore();
   }
   QSize sectionSizeFromContents(int logicalIndex) const override {
     QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
@@ -116,7 +122,7 @@ QPixmap pixmap(const QImage& image) { return QPixmap::fromImage(image); }
 
 }  // namespace
 
-DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent), m_scale(getScaleFactor()) {
+DashboardPage::DashboardPage(TFormMain* main) : QWidget(main), m_scale(getScaleFactor()) {
   setObjectName(QStringLiteral("PageDashboard"));
   buildToolBar();
 
@@ -155,7 +161,10 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent), m_scale(getScal
   body->addLayout(left, 1);
   body->addLayout(right, 0);
 
-  auto* toolRow = new QHBoxLayout;
+  auto* menuClient = new QWidget(this);
+  menuClient->setObjectName(QStringLiteral("PanelDashboardMenuClient"));
+  menuClient->setFixedHeight(scaledLength(m_scale, 36));
+  auto* toolRow = new QHBoxLayout(menuClient);
   toolRow->setContentsMargins(0, 0, 0, 0);
   toolRow->addWidget(m_toolBarClient);
   toolRow->addStretch(1);
@@ -163,23 +172,34 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent), m_scale(getScal
 
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(4, 2, 4, 2);
-  page->addLayout(toolRow);
+  page->addWidget(menuClient);
   page->addLayout(body, 1);
 
   m_deleteStatistics = new TFormDeleteStatistics(this);
 
-  // F5 to F7 reach the quick access buttons while this page is visible.
-  const std::array<std::pair<Qt::Key, int>, 3> keys = {{{Qt::Key_F5, 116}, {Qt::Key_F6, 117}, {Qt::Key_F7, 118}}};
-  for (const auto& [key, code] : keys) {
-    auto* shortcut = new QShortcut(QKeySequence(key), this);
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, [this, code = code] { handleFunctionKey(code); });
-  }
   setTexts();
   fillMethodAndQueryType();
+  if (main) connectMainWindow(main);
 }
 
 DashboardPage::~DashboardPage() = default;
+
+void DashboardPage::connectMainWindow(TFormMain* main) {
+  connect(this, &DashboardPage::pageRequested, main, [main] { main->showPage(TFormMain::PageDashboard); });
+  connect(this, &DashboardPage::statusTextChanged, main, [main](int panel, const QString& text) {
+    if (panel == 0) main->setStatusFileName(text);
+  });
+  connect(this, &DashboardPage::vocabularyCountChanged, main, &TFormMain::updateVocabularyCountInStatusBar);
+  connect(this, &DashboardPage::layoutRequested, main, &TFormMain::updatePositionsAndSizes);
+  connect(this, &DashboardPage::closeFileRequested, main, &TFormMain::closeVocabularyFile);
+  connect(this, &DashboardPage::editorRequested, main,
+          [main](const QString& lesson) { main->editorPage()->show(lesson); });
+  connect(this, &DashboardPage::fileSettingsRequested, this, [this, main] {
+    main->formFileSettings()->exec();
+    dashboard_update(-1);
+  });
+  main->setStartupStep(TFormMain::StartupStep::DashboardChoices, [this] { fillMethodAndQueryType(); });
+}
 
 void DashboardPage::buildToolBar() {
   const int size = scaledLength(m_scale, 28);
@@ -805,7 +825,8 @@ void DashboardPage::fillOneLessonPage() {
     m_oneLessonTabs->setTabVisible(1, true);
     m_lessonStatistics.clear();
     db_loadStatisticsOfLesson(lessonId, m_direction, m_lessonStatistics);
-    const int width = std::max(scaledLength(m_scale, 370), m_lessonStatisticsList->viewport()->width());
+    // The list may be hidden behind another tab: its own width is not yet known.
+    const int width = std::max(scaledLength(m_scale, 370), m_oneLessonTabs->width() - 30);
     listbox_createBitmaps(m_lessonStatistics, m_statisticsBitmaps, QSize(width, kStatisticsListItemHeight), true,
                           m_scale);
     m_lessonStatisticsList->clear();

@@ -23,6 +23,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TFormDeleteStatistics;
+class TFormMain;
 
 // Page 1 of the main window: the open file's lessons, boxes and progress,
 // and the buttons that start learning phases. Everything it shows is rebuilt
@@ -33,9 +34,13 @@ class DashboardPage final : public QWidget {
   Q_OBJECT
 
 public:
-  explicit DashboardPage(QWidget* parent = nullptr);
+  // Without a main window (tests) the page works alone and only signals.
+  explicit DashboardPage(TFormMain* main = nullptr);
   ~DashboardPage() override;
   Q_DISABLE_COPY_MOVE(DashboardPage)
+
+  using QWidget::show;
+  void show(int direction) { dashboard_show(direction); }
 
   // Entry after opening a file or leaving the editor: 1, 2 or 3 selects and
   // stores that direction, anything else keeps the stored one.
@@ -49,7 +54,7 @@ public:
   // Refills the one-lesson or several-lessons panel if it is shown.
   void dashboard_refreshStatistics();
   // F5, F6 and F7 click the quick access buttons when they can be clicked;
-  // true when the key was one of them.
+  // true when the key was one of them. The main window sees the keys first.
   bool handleFunctionKey(int key);
 
   // The lessons selected in the grid, range by range, top to bottom, and the
@@ -82,6 +87,7 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  void connectMainWindow(TFormMain* main);
   void buildToolBar();
   QWidget* buildTopRow();
   QWidget* buildSelectionBox();

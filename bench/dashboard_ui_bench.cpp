@@ -1,0 +1,72 @@
+// The dashboard's full rebuild on the large generated file, widgets included.
+// Run by bench/run-dashboard-benchmark.sh, which sets
+//   WH_BENCH_FILE  the 100,000-item file (read only)
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QString>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/messages.h"
+#include "dashboard/ui/dashboard_page.h"
+#include "data/database.h"
+
+namespace {
+
+// Any message box during a benchmark is a failure of the run.
+class FailingMessages final : public MessageInterface {
+public:
+  void showMessage(Icon, const QString& title, const QString& text) override {
+    throw std::runtime_error(QString(title + QStringLiteral(": ") + text).toStdString());
+  }
+  int askQuestion(const QString&, const QString&, const QStringList&, int d) override { return d; }
+  std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
+  QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
+  QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+  QString chooseDirectory(const QString&, const QString&) override { return {}; }
+};
+
+QString largeFile() {
+  const char* value = std::getenv("WH_BENCH_FILE");
+  if (!value || !*value) throw std::runtime_error("WH_BENCH_FILE is not set");
+  return QString::fromLocal8Bit(value);
+}
+
+// Direction 1 with the first lesson selected: every statement of the update
+// runs, the one-lesson panel with its statistics list and tiles included.
+void BM_DashboardUpdate(benchmark::State& state) {
+  if (!db_openDatabase(largeFile(), true)) {
+    state.SkipWithError("file not opened");
+    return;
+  }
+  {
+    DashboardPage page;
+    page.resize(1000, 750);
+    page.show();
+    page.dashboard_show(1);
+    QApplication::processEvents();
+    for (auto _ : state) {
+      page.dashboard_update(-1);
+      QApplication::processEvents();
+    }
+  }
+  db_free();
+}
+BENCHMARK(BM_DashboardUpdate)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  FailingMessages messages;
+  setMessageInterface(&messages);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  setMessageInterface(nullptr);
+  return 0;
+}
