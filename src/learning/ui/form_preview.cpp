@@ -101,14 +101,16 @@ void TFormPreview::fill(const QString& query) {
 void TFormPreview::showForQuery(const QString& query) {
   fill(query);
   m_noPreview->setChecked(false);
-  exec();
+  // The phase starts once the window is closed, so the answer field keeps
+  // the focus rather than the control that had it before the window opened.
+  if (exec() != QDialog::Accepted) return;
+  std::vector<int> ids;
+  ids.reserve(m_items.size());
+  for (const TVocabularyItem& item : m_items) ids.push_back(item.VocabularyID);
+  learning_startFromIDs(ids);
 }
 
 void TFormPreview::startLearning() {
   if (m_noPreview->isChecked()) writePreference(QString::fromLatin1(pref::NoPreview), QStringLiteral("1"));
-  std::vector<int> ids;
-  ids.reserve(m_items.size());
-  for (const TVocabularyItem& item : m_items) ids.push_back(item.VocabularyID);
   accept();
-  learning_startFromIDs(ids);
 }

@@ -447,7 +447,12 @@ void LearningPage::startPhase(TLearningItemArray items, const LearningSelection&
     queryType = combo->currentIndex() == 1 ? QueryType::QuickCheck : QueryType::Keyboard;
   m_main->showPage(TFormMain::PageLearning);
   m_engine->start(std::move(items), method, queryType, selection);
-  if (m_engine->isRunning() && m_memo->isVisible() && m_memo->isEnabled()) m_memo->setFocus();
+  if (m_engine->isRunning() && m_memo->isVisible() && m_memo->isEnabled()) {
+    // Coming from the preview window, the main window must be active again
+    // before the answer field can hold the keyboard.
+    window()->activateWindow();
+    m_memo->setFocus();
+  }
 }
 
 // --- view ---
