@@ -40,7 +40,7 @@ void drawArrow(QPainter& painter, QPointF from, QPointF to, qreal head) {
 
 }  // namespace
 
-QColor drawnBoxColour(int box) {
+QColor boxColour(int box) {
   static const std::array<QColor, 5> colours = {QColor(0, 159, 40), QColor(76, 255, 0), QColor(255, 176, 30),
                                                 QColor(255, 86, 86), QColor(255, 0, 0)};
   return box >= 1 && box <= 5 ? colours[static_cast<size_t>(box - 1)] : QColor(Qt::black);
@@ -50,7 +50,7 @@ QImage drawBoxDigitIcon(int box, int size) {
   QImage image = transparentImage(size, size);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QColor colour = drawnBoxColour(box);
+  const QColor colour = boxColour(box);
   const QRectF frame(0.5, 0.5, size - 1.0, size - 1.0);
   painter.setPen(QPen(colour.darker(140), 1));
   painter.setBrush(colour);
@@ -132,8 +132,8 @@ QImage drawProgramLogo(int width, int height) {
     const int step = 5 - box;
     const QRectF card(height * 0.08 + step * cardWidth * 0.32, height * 0.12 + step * height * 0.035, cardWidth,
                       cardHeight);
-    painter.setPen(QPen(drawnBoxColour(box).darker(150), 1.2));
-    painter.setBrush(drawnBoxColour(box));
+    painter.setPen(QPen(boxColour(box).darker(150), 1.2));
+    painter.setBrush(boxColour(box));
     painter.drawRoundedRect(card, 4, 4);
   }
   QFont font(QStringLiteral("DejaVu Sans"));

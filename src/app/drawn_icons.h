@@ -7,7 +7,7 @@
 // they carry digits, arrows or the program's own marks that no theme has.
 
 // Colour of box 1..5 (box 5 the entry box); black for other numbers.
-QColor drawnBoxColour(int box);
+QColor boxColour(int box);
 
 // A rounded square in the box's colour with the box digit, size x size.
 QImage drawBoxDigitIcon(int box, int size);

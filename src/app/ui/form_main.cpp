@@ -114,6 +114,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
   connect(m_dashboardPage, &DashboardPage::vocabularyCountChanged, this, &TFormMain::updateVocabularyCountInStatusBar);
   connect(m_dashboardPage, &DashboardPage::layoutRequested, this, &TFormMain::updatePositionsAndSizes);
   connect(m_dashboardPage, &DashboardPage::closeFileRequested, this, &TFormMain::closeVocabularyFile);
+  connect(m_dashboardPage, &DashboardPage::editorRequested, m_editorPage, &EditorPage::editor_show);
   connect(m_startPage, &StartPage::newFileRequested, this, &TFormMain::createNewFile);
   connect(m_startPage, &StartPage::openFileRequested, this, &TFormMain::openFromDialog);
   connect(m_startPage, &StartPage::multiEditorRequested, this, [this] { m_multiEditorPage->enter(); });
@@ -330,13 +331,7 @@ void TFormMain::updatePositionsAndSizes() {
         "MemoEditorLang1Pronunciation", "MemoEditorLang2Pronunciation", "EditEditorLang1PronunciationFilename",
         "EditEditorLang2PronunciationFilename", "MemoEditorComment", "EditEditorImageFilename"})
     applyPreferredFont(findChild<QWidget*>(name(field)), size, family);
-  if (auto* grid = findChild<QTableWidget*>(name("StringGridEditorLessons"))) {
-    applyPreferredFont(grid, size, family, false);
-    applyFamilyToColumn(grid, 0, family);
-    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    grid->resizeColumnsToContents();
-    if (grid->columnCount() > 2) grid->setColumnWidth(2, 28);
-  }
+  m_editorPage->updateLessonGridLayout(size, family, rowHeight);
   for (const char* label : {"LabelLesson", "LabelVocabularyGivenComment", "LabelVocabularyGivenSynonyms",
                             "LabelVocabularyGiven", "MemoVocabularyEnter", "LabelVocabularyToBeGivenSynonyms",
                             "LabelVocabularyToBeGiven"})
