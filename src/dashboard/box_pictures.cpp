@@ -87,7 +87,7 @@ void dashboard_drawBoxPie(const BoxCounts& counts, QImage& image, double scale) 
   const int iconSize = scaledLength(scale, 16);
   for (int i = 0; i < 5; ++i) {
     const int top = scaledLength(scale, 38 * i) + 20;
-    drawRectangle(painter, legendLeft, top, legendLeft + 20, top + 20, Qt::black, drawnBoxColour(i + 1));
+    drawRectangle(painter, legendLeft, top, legendLeft + 20, top + 20, Qt::black, boxColour(i + 1));
     rightAlignedText(painter, legendLeft + scaledLength(scale, 60), top + 20, QString::number(counts[i]));
     rightAlignedText(painter, legendLeft + scaledLength(scale, 130), top + 20,
                      percentText(counts[i] * 100.0 / static_cast<double>(sum)));
@@ -104,8 +104,8 @@ void dashboard_drawBoxPie(const BoxCounts& counts, QImage& image, double scale) 
   for (int i = 0; i < 5; ++i) {
     if (counts[i] <= 0) continue;
     const double span = counts[i] * 360.0 / static_cast<double>(sum);
-    painter.setPen(drawnBoxColour(i + 1));
-    painter.setBrush(drawnBoxColour(i + 1));
+    painter.setPen(boxColour(i + 1));
+    painter.setBrush(boxColour(i + 1));
     painter.drawPie(ellipse, static_cast<int>(std::lround((90.0 + start) * 16)),
                     static_cast<int>(std::lround(span * 16)));
     start += span;
@@ -139,7 +139,7 @@ void dashboard_drawLessonTiles(QImage& image, const TVocabularyStatisticsOneLess
     const auto& item = items[k];
     const int left = 10 + (k % 8) * pitch;
     const int top = 10 + (k / 8) * pitch;
-    painter.fillRect(QRect(left, top, size, size), drawnBoxColour(item.Box >= 1 && item.Box <= 4 ? item.Box : 5));
+    painter.fillRect(QRect(left, top, size, size), boxColour(item.Box >= 1 && item.Box <= 4 ? item.Box : 5));
     if (item.DaysDiff >= 0 && item.Counter != 0) {
       textOut(painter, left + 2, top + 2, QString::number(static_cast<long long>(item.DaysDiff)));
       textOut(painter, left + 2, top + 22, QStringLiteral("# ") + QString::number(item.Counter));

@@ -45,7 +45,7 @@ void text(QPainter& p, const QRectF& rect, const QString& s, double pixelSize, c
 
 void boxSquare(QPainter& p, int box, const QString& label) {
   p.setPen(QPen(kOutline, 0.8));
-  p.setBrush(drawnBoxColour(box));
+  p.setBrush(boxColour(box));
   p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2.5, 2.5);
   const QColor ink = box == 2 || box == 3 ? QColor(Qt::black) : QColor(Qt::white);
   text(p, QRectF(1.5, 1.5, 13, 13), label, 11, ink);
@@ -55,7 +55,7 @@ void stripes(QPainter& p, const std::vector<int>& boxes) {
   const double width = 13.0 / boxes.size();
   p.setPen(Qt::NoPen);
   for (size_t i = 0; i < boxes.size(); ++i) {
-    p.setBrush(drawnBoxColour(boxes[i]));
+    p.setBrush(boxColour(boxes[i]));
     p.drawRect(QRectF(1.5 + i * width, 1.5, width, 13));
   }
   p.setBrush(Qt::NoBrush);
@@ -272,7 +272,7 @@ QImage dashboardIcon(DashboardIcon which, int size) {
         card(p, QRectF(1.5, 1.5, 13, 13), Qt::white);
         for (int i = 0; i < 4; ++i) {
           p.setPen(Qt::NoPen);
-          p.setBrush(drawnBoxColour(i + 1));
+          p.setBrush(boxColour(i + 1));
           p.drawRect(QRectF(3, 3.5 + 2.8 * i, 2, 1.8));
           p.setPen(QPen(QColor(120, 120, 120), 0.9));
           p.drawLine(QPointF(6.5, 4.4 + 2.8 * i), QPointF(13, 4.4 + 2.8 * i));

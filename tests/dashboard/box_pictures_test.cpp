@@ -65,14 +65,14 @@ TEST(BoxPie, SlicesRunCounterClockwiseFromTheTop) {
   QImage image;
   dashboard_drawBoxPie({1, 0, 0, 0, 1}, image, 1.0);
   ASSERT_EQ(image.size(), QSize(424, 220));
-  EXPECT_EQ(image.pixelColor(70, 110), drawnBoxColour(1));   // left half: box 1
-  EXPECT_EQ(image.pixelColor(170, 110), drawnBoxColour(5));  // right half: box 5
+  EXPECT_EQ(image.pixelColor(70, 110), boxColour(1));   // left half: box 1
+  EXPECT_EQ(image.pixelColor(170, 110), boxColour(5));  // right half: box 5
   EXPECT_EQ(image.pixelColor(120, 5), kWhite);          // outside the circle
 
   dashboard_drawBoxPie({0, 0, 1, 0, 3}, image, 1.0);
-  EXPECT_EQ(image.pixelColor(80, 80), drawnBoxColour(3));    // first quarter: upper left
-  EXPECT_EQ(image.pixelColor(80, 150), drawnBoxColour(5));
-  EXPECT_EQ(image.pixelColor(170, 80), drawnBoxColour(5));
+  EXPECT_EQ(image.pixelColor(80, 80), boxColour(3));    // first quarter: upper left
+  EXPECT_EQ(image.pixelColor(80, 150), boxColour(5));
+  EXPECT_EQ(image.pixelColor(170, 80), boxColour(5));
 }
 
 TEST(BoxPie, LegendSquaresInBoxColours) {
@@ -80,7 +80,7 @@ TEST(BoxPie, LegendSquaresInBoxColours) {
   dashboard_drawBoxPie({2, 3, 4, 5, 6}, image, 1.0);
   for (int i = 0; i < 5; ++i) {
     const int top = 38 * i + 20;
-    EXPECT_EQ(image.pixelColor(280, top + 10), drawnBoxColour(i + 1)) << i;
+    EXPECT_EQ(image.pixelColor(280, top + 10), boxColour(i + 1)) << i;
     EXPECT_EQ(image.pixelColor(270, top + 10), QColor(Qt::black)) << i;
     EXPECT_TRUE(hasInk(image, QRect(242, top + 2, 16, 16))) << "icon of box " << i + 1;
   }
@@ -115,7 +115,7 @@ TEST(LessonTiles, RowsOfEightAndTheirHeight) {
     const int left = 10 + (k % 8) * 49;
     const int top = 10 + (k / 8) * 49;
     const int box = items[k].Box >= 1 && items[k].Box <= 4 ? items[k].Box : 5;
-    EXPECT_EQ(image.pixelColor(left + 40, top + 40), drawnBoxColour(box)) << k;
+    EXPECT_EQ(image.pixelColor(left + 40, top + 40), boxColour(box)) << k;
   }
   EXPECT_EQ(image.pixelColor(10 + 49 + 40, 59 + 40), kWhite);  // no tenth tile
 }
@@ -136,8 +136,8 @@ TEST(LessonTiles, TextShowsDaysAndCounterOnlyWhenLearned) {
   dashboard_drawLessonTiles(image, items, 420, 1.0);
   for (int k = 0; k < 3; ++k) {
     const int left = 10 + 49 * k;
-    EXPECT_TRUE(inkOnTile(image, QRect(left + 2, 12, 25, 14), drawnBoxColour(2))) << k;
-    EXPECT_EQ(inkOnTile(image, QRect(left + 2, 10 + 22, 25, 14), drawnBoxColour(2)), k == 0) << k;
+    EXPECT_TRUE(inkOnTile(image, QRect(left + 2, 12, 25, 14), boxColour(2))) << k;
+    EXPECT_EQ(inkOnTile(image, QRect(left + 2, 10 + 22, 25, 14), boxColour(2)), k == 0) << k;
   }
 }
 
