@@ -11,34 +11,16 @@
 #include <stdexcept>
 
 #include "app/messages.h"
+#include "bench_support.h"
 #include "dashboard/ui/dashboard_page.h"
 #include "data/database.h"
 
 namespace {
 
-// Any message box during a benchmark is a failure of the run.
-class FailingMessages final : public MessageInterface {
-public:
-  void showMessage(Icon, const QString& title, const QString& text) override {
-    throw std::runtime_error(QString(title + QStringLiteral(": ") + text).toStdString());
-  }
-  int askQuestion(const QString&, const QString&, const QStringList&, int d) override { return d; }
-  std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-  QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-  QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-  QString chooseDirectory(const QString&, const QString&) override { return {}; }
-};
-
-QString largeFile() {
-  const char* value = std::getenv("WH_BENCH_FILE");
-  if (!value || !*value) throw std::runtime_error("WH_BENCH_FILE is not set");
-  return QString::fromLocal8Bit(value);
-}
-
 // Direction 1 with the first lesson selected: every statement of the update
 // runs, the one-lesson panel with its statistics list and tiles included.
 void BM_DashboardUpdate(benchmark::State& state) {
-  if (!db_openDatabase(largeFile(), true)) {
+  if (!db_openDatabase(bench::environmentPath("WH_BENCH_FILE"), true)) {
     state.SkipWithError("file not opened");
     return;
   }
@@ -62,8 +44,7 @@ BENCHMARK(BM_DashboardUpdate)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  FailingMessages messages;
-  setMessageInterface(&messages);
+  bench::FailingMessages messages;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

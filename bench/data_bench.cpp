@@ -16,37 +16,19 @@
 #include <stdexcept>
 
 #include "app/messages.h"
+#include "bench_support.h"
 #include "data/database.h"
 #include "data/lessons.h"
 #include "data/statistics.h"
 
 namespace {
 
-QString environmentPath(const char* name) {
-  const char* value = std::getenv(name);
-  if (!value || !*value) throw std::runtime_error(std::string(name) + " is not set");
-  return QString::fromLocal8Bit(value);
-}
-
-// Any message box during a benchmark is a failure of the run.
-class FailingMessages final : public MessageInterface {
-public:
-  void showMessage(Icon, const QString& title, const QString& text) override {
-    throw std::runtime_error(QString(title + QStringLiteral(": ") + text).toStdString());
-  }
-  int askQuestion(const QString&, const QString&, const QStringList&, int d) override { return d; }
-  std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-  QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-  QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-  QString chooseDirectory(const QString&, const QString&) override { return {}; }
-};
-
 void openLarge(benchmark::State& state) {
-  if (!db_openDatabase(environmentPath("WH_BENCH_FILE"), true)) state.SkipWithError("file not opened");
+  if (!db_openDatabase(bench::environmentPath("WH_BENCH_FILE"), true)) state.SkipWithError("file not opened");
 }
 
 void BM_OpenAndValidate(benchmark::State& state) {
-  const QString file = environmentPath("WH_BENCH_FILE");
+  const QString file = bench::environmentPath("WH_BENCH_FILE");
   for (auto _ : state) {
     benchmark::DoNotOptimize(db_openDatabase(file, true));
     db_free();
@@ -99,7 +81,7 @@ void BM_AddVocabularyItems(benchmark::State& state) {
   TVocabularyItemArray items;
   db_loadVocabularyArray(QStringLiteral("select * from Vocabulary"), items);
   db_free();
-  const std::string empty = environmentPath("WH_BENCH_EMPTY").toStdString();
+  const std::string empty = bench::environmentPath("WH_BENCH_EMPTY").toStdString();
   const std::string target = empty + ".insert.vok5";
   for (auto _ : state) {
     state.PauseTiming();
@@ -117,8 +99,8 @@ void BM_AddVocabularyItems(benchmark::State& state) {
 BENCHMARK(BM_AddVocabularyItems)->Unit(benchmark::kMillisecond);
 
 void BM_FindDuplicates(benchmark::State& state, bool language1) {
-  const QString file = state.range(0) == 0 ? environmentPath("WH_BENCH_FILE")
-                                           : environmentPath("WH_BENCH_DIR") +
+  const QString file = state.range(0) == 0 ? bench::environmentPath("WH_BENCH_FILE")
+                                           : bench::environmentPath("WH_BENCH_DIR") +
                                                  QStringLiteral("/items-%1.vok5").arg(state.range(0));
   if (!db_openDatabase(file, true)) state.SkipWithError("file not opened");
   for (auto _ : state) {
@@ -149,8 +131,7 @@ BENCHMARK(BM_LoadAllVocabularyWithLesson)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  FailingMessages messages;
-  setMessageInterface(&messages);
+  bench::FailingMessages messages;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

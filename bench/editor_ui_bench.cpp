@@ -14,30 +14,17 @@
 #include <stdexcept>
 
 #include "app/messages.h"
+#include "bench_support.h"
 #include "data/database.h"
 #include "editing/lesson_table_model.h"
 #include "editing/ui/editor_page.h"
 
 namespace {
 
-// Any message box during a benchmark is a failure of the run.
-class FailingMessages final : public MessageInterface {
-public:
-  void showMessage(Icon, const QString& title, const QString& text) override {
-    throw std::runtime_error(QString(title + QStringLiteral(": ") + text).toStdString());
-  }
-  int askQuestion(const QString&, const QString&, const QStringList&, int d) override { return d; }
-  std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-  QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-  QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-  QString chooseDirectory(const QString&, const QString&) override { return {}; }
-};
-
 // The page shown on the large file with its middle lesson selected.
 struct Editor {
   Editor() {
-    const char* file = std::getenv("WH_BENCH_FILE");
-    if (!file || !db_openDatabase(QString::fromLocal8Bit(file), true)) throw std::runtime_error("WH_BENCH_FILE");
+    if (!db_openDatabase(bench::environmentPath("WH_BENCH_FILE"), true)) throw std::runtime_error("WH_BENCH_FILE");
     page = std::make_unique<EditorPage>(nullptr);
     page->resize(1000, 700);
     page->show();
@@ -110,8 +97,7 @@ BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  FailingMessages messages;
-  setMessageInterface(&messages);
+  bench::FailingMessages messages;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -5,7 +5,6 @@
 #include "app/preferences.h"
 #include "data/database.h"
 #include "editing/lesson_operations.h"
-#include "support/dialog_recorder.h"
 #include "support/qt_printers.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
@@ -69,7 +68,6 @@ protected:
   TemporaryUserDirectory user;
   VocabularyFixture file;
   ScriptedMessages messages;
-  DialogRecorder dialogs{messages};
 };
 
 TEST_F(LessonOperations, Add) {
@@ -93,14 +91,14 @@ TEST_F(LessonOperations, Add) {
     file.exec("DELETE FROM Lessons");
     for (const QString& name : QString::fromUtf8(c.existing).split('|')) file.addLesson(name);
     messages.clear();
-    dialogs.inputs.clear();
+    messages.inputs.clear();
     messages.inputAnswers = {c.answer};
 
     EXPECT_EQ(lessons_add(QString::fromUtf8(c.selected)), c.result) << c.existing << " + " << qPrintable(c.answer.value_or("-"));
-    ASSERT_EQ(dialogs.inputs.size(), 1u);
-    EXPECT_EQ(dialogs.inputs[0].title, "Add lesson");
-    EXPECT_EQ(dialogs.inputs[0].detail, "Please enter a title for the new lesson:");
-    EXPECT_EQ(dialogs.inputs[0].value, c.prefilled);
+    ASSERT_EQ(messages.inputs.size(), 1u);
+    EXPECT_EQ(messages.inputs[0].title, "Add lesson");
+    EXPECT_EQ(messages.inputs[0].detail, "Please enter a title for the new lesson:");
+    EXPECT_EQ(messages.inputs[0].value, c.prefilled);
     const QStringList errors = messages.texts().mid(1);  // after the input box
     EXPECT_EQ(errors.join(""), c.message);
     EXPECT_EQ(lessons(), c.after);
@@ -140,18 +138,18 @@ TEST_F(LessonOperations, Rename) {
     file.addLesson("Nouns");
     writePreference(pref::RenameLessonsSuggestYMD, c.preference);
     messages.clear();
-    dialogs.inputs.clear();
+    messages.inputs.clear();
     messages.inputAnswers = {c.answer};
 
     const std::optional<QString> result = lessons_rename(selected);
     const QString proposal = QString::fromUtf8(c.proposal);
     if (proposal.isEmpty()) {
-      EXPECT_TRUE(dialogs.inputs.empty()) << c.selected;
+      EXPECT_TRUE(messages.inputs.empty()) << c.selected;
     } else {
-      ASSERT_EQ(dialogs.inputs.size(), 1u) << c.selected;
-      EXPECT_EQ(dialogs.inputs[0].title, "Rename lesson");
-      EXPECT_EQ(dialogs.inputs[0].detail, "Please enter a new name for the lesson:");
-      EXPECT_EQ(dialogs.inputs[0].value, proposal);
+      ASSERT_EQ(messages.inputs.size(), 1u) << c.selected;
+      EXPECT_EQ(messages.inputs[0].title, "Rename lesson");
+      EXPECT_EQ(messages.inputs[0].detail, "Please enter a new name for the lesson:");
+      EXPECT_EQ(messages.inputs[0].value, proposal);
     }
     const bool renamed = QString::fromUtf8(c.message).isEmpty() && c.answer && !proposal.isEmpty();
     EXPECT_EQ(result.has_value(), renamed) << c.selected << " -> " << qPrintable(c.answer.value_or("-"));
@@ -197,8 +195,8 @@ TEST_F(LessonOperations, MergeAsksAndNoIsTheDefault) {
   lessonWithItems("B", 1);
   messages.inputAnswers = {QString("C")};  // no answer to the question: its default button
   EXPECT_EQ(lessons_merge(2, {"A", "B"}), std::nullopt);
-  ASSERT_EQ(dialogs.questionButtons.size(), 1u);
-  EXPECT_EQ(dialogs.questionButtons[0], QStringList({"Yes, merge the selected lessons!", "No"}));
+  ASSERT_EQ(messages.questionButtons.size(), 1u);
+  EXPECT_EQ(messages.questionButtons[0], QStringList({"Yes, merge the selected lessons!", "No"}));
   EXPECT_EQ(messages.shown.back().title, "Question");
   EXPECT_EQ(messages.shown.back().text,
             "Merge the selected lessons into a new lesson? This will delete all learning statistics.");

@@ -21,7 +21,6 @@
 #include "data/settings.h"
 #include "editing/lesson_table_model.h"
 #include "editing/ui/editor_page.h"
-#include "support/dialog_recorder.h"
 #include "support/qt_printers.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
@@ -413,7 +412,8 @@ TEST_F(EditorPageTest, CheckMarksAndTheLessonButtons) {
   EXPECT_EQ(page().editor_getSelectedLesson(), "03.11.2021 Verbs");
   EXPECT_FALSE(shown("PanelEditor"));
   writePreference(pref::RenameLessonsSuggestYMD, "1");
-  DialogRecorder dialogs(m_messages);
+  ScriptedMessages& dialogs = m_messages;
+  dialogs.clearRequests();
   m_messages.inputAnswers = {std::nullopt};
   click("SpeedButtonEditorRenameLesson");
   ASSERT_EQ(dialogs.inputs.size(), 1u);
@@ -550,7 +550,8 @@ TEST_F(EditorFilesTest, ChoosingAnImageFile) {
   ASSERT_TRUE(tall.save(directory() + "/tall.png"));
   ASSERT_TRUE(tall.save(elsewhere.filePath("far.png")));
   enter("A");
-  DialogRecorder dialogs(m_messages);
+  ScriptedMessages& dialogs = m_messages;
+  dialogs.clearRequests();
   m_messages.fileAnswers = {directory() + "/tall.png"};
   click("ButtonEditorSelectImage");
   ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
@@ -584,7 +585,8 @@ TEST_F(EditorFilesTest, PronunciationFiles) {
   const QString sounds = directory() + "/sounds";
 
   // No pronunciation directory: no dialog.
-  DialogRecorder dialogs(m_messages);
+  ScriptedMessages& dialogs = m_messages;
+  dialogs.clearRequests();
   click("ButtonEditorSelectPronunciation1");
   EXPECT_TRUE(dialogs.fileDialogs.empty());
   EXPECT_EQ(m_messages.texts(),

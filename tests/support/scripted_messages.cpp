@@ -8,16 +8,19 @@ void ScriptedMessages::showMessage(Icon icon, const QString& title, const QStrin
   shown.push_back({icon, title, text});
 }
 
-int ScriptedMessages::askQuestion(const QString& title, const QString& text, const QStringList&, int defaultButton) {
+int ScriptedMessages::askQuestion(const QString& title, const QString& text, const QStringList& buttons,
+                                  int defaultButton) {
   shown.push_back({Icon::Question, title, text});
+  questionButtons.push_back(buttons);
   if (questionAnswers.empty()) return defaultButton;
   const int answer = questionAnswers.front();
   questionAnswers.pop_front();
   return answer;
 }
 
-std::optional<QString> ScriptedMessages::inputText(const QString& title, const QString& prompt, const QString&) {
+std::optional<QString> ScriptedMessages::inputText(const QString& title, const QString& prompt, const QString& value) {
   shown.push_back({Icon::Question, title, prompt});
+  inputs.push_back({title, prompt, value});
   if (inputAnswers.empty()) return std::nullopt;
   std::optional<QString> answer;
   answer.swap(inputAnswers.front());
@@ -34,9 +37,20 @@ QString takeFile(std::deque<QString>& answers) {
 }
 }  // namespace
 
-QString ScriptedMessages::chooseOpenFile(const QString&, const QString&, const QString&) { return takeFile(fileAnswers); }
-QString ScriptedMessages::chooseSaveFile(const QString&, const QString&, const QString&) { return takeFile(fileAnswers); }
-QString ScriptedMessages::chooseDirectory(const QString&, const QString&) { return takeFile(fileAnswers); }
+QString ScriptedMessages::chooseOpenFile(const QString& title, const QString& filter, const QString& startPath) {
+  fileDialogs.push_back({title, filter, startPath});
+  return takeFile(fileAnswers);
+}
+
+QString ScriptedMessages::chooseSaveFile(const QString& title, const QString& filter, const QString& startPath) {
+  fileDialogs.push_back({title, filter, startPath});
+  return takeFile(fileAnswers);
+}
+
+QString ScriptedMessages::chooseDirectory(const QString& title, const QString& startPath) {
+  fileDialogs.push_back({title, QString(), startPath});
+  return takeFile(fileAnswers);
+}
 
 QStringList ScriptedMessages::texts() const {
   QStringList list;

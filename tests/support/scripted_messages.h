@@ -41,4 +41,20 @@ public:
   std::vector<Shown> shown;  // boxes and questions, in order
   QStringList texts() const;
   void clear() { shown.clear(); }
+
+  // What the program passed to input boxes and file dialogs, and the button
+  // captions of each question, in order.
+  struct Request {
+    QString title;
+    QString detail;  // the prompt of an input box, the filter of a file dialog
+    QString value;   // the pre-filled text, the start path of a file dialog
+  };
+  std::vector<Request> inputs;
+  std::vector<Request> fileDialogs;
+  std::vector<QStringList> questionButtons;
+  void clearRequests() {
+    inputs.clear();
+    fileDialogs.clear();
+    questionButtons.clear();
+  }
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+// Shared by the benchmark programs: the files they run on come from the
+// environment the run scripts set, and any message box ends the run.
+
+#include <QString>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "app/messages.h"
+
+namespace bench {
+
+// The path a run script put into the environment variable; throws when unset.
+inline QString environmentPath(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || !*value) throw std::runtime_error(std::string(name) + " is not set");
+  return QString::fromLocal8Bit(value);
+}
+
+class FailingMessages final : public MessageInterface {
+public:
+  FailingMessages() { setMessageInterface(this); }
+  ~FailingMessages() override { setMessageInterface(nullptr); }
+  FailingMessages(const FailingMessages&) = delete;
+  FailingMessages& operator=(const FailingMessages&) = delete;
+
+  void showMessage(Icon, const QString& title, const QString& text) override {
+    throw std::runtime_error(QString(title + QStringLiteral(": ") + text).toStdString());
+  }
+  int askQuestion(const QString&, const QString&, const QStringList&, int defaultButton) override {
+    return defaultButton;
+  }
+  std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
+  QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
+  QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+  QString chooseDirectory(const QString&, const QString&) override { return {}; }
+};
+
+}  // namespace bench
