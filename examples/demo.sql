@@ -19,6 +19,19 @@ INSERT INTO Settings (Name, Value) VALUES
   ('Version', '1'),
   ('LastDirection', '1');
 
+-- Language icons, 20 x 12 pixels as six hex digits per pixel, row by row:
+-- a red cross on white for English, three stripes for German.
+WITH RECURSIVE Pixels(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM Pixels WHERE i < 239)
+INSERT INTO Settings (Name, Value)
+SELECT 'IconLanguage1', group_concat(CASE WHEN i % 20 BETWEEN 8 AND 11 OR i / 20 BETWEEN 4 AND 7
+                                          THEN 'C8102E' ELSE 'FFFFFF' END, '')
+FROM (SELECT i FROM Pixels ORDER BY i);
+WITH RECURSIVE Pixels(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM Pixels WHERE i < 239)
+INSERT INTO Settings (Name, Value)
+SELECT 'IconLanguage2', group_concat(CASE WHEN i / 20 < 4 THEN '000000' WHEN i / 20 < 8 THEN 'DD0000'
+                                          ELSE 'FFCE00' END, '')
+FROM (SELECT i FROM Pixels ORDER BY i);
+
 INSERT INTO Lessons (LessonsID, Name) VALUES
   (1, 'Food and drink'), (2, 'House and home'), (3, 'Travelling'), (4, 'Weather and seasons');
 

@@ -73,8 +73,8 @@ QString getFontName();
 // Value "1".."4", "1" when absent or invalid.
 int getPlayPronunciationOption();
 
-// Main-window geometry: position only when both stored values are valid
-// integers other than -1; size raised to the minimum.
+// Main-window geometry: each edge only when its stored value is a valid
+// integer other than -1; width and height raised to the minimum.
 struct WindowGeometry {
   std::optional<int> left;
   std::optional<int> top;
