@@ -4,8 +4,8 @@ select Lessons.Name AS n, count(*) AS c, sum(duration) as s, max(datetime) as m,
 select Lessons.Name as l, Box12 as b, count(*) as c from Lessons, Vocabulary where Lessons.LessonsID = Vocabulary.LessonsID group by Lessons.LessonsID, Box12;
 select count(*) as c, Lessons.Name as n from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID and Vocabulary.LastLearned12 = "" group by Vocabulary.LessonsID, Lessons.Name;
 @SETTINGS@
-select * from Statistics;
-select * from Vocabulary;
+select * from Statistics limit 1;
+select * from Vocabulary limit 1;
 SELECT LessonsID FROM Lessons WHERE Name='@NAME@';
 select VocabularyID, Box12 as b, LastLearned12 as l, Counter12 as c, coalesce(round((strftime("%s","now","localtime")-strftime("%s",LastLearned12))/86400.0), "") as daysdiff from Vocabulary where LessonsID=@LESSON@ order by daysdiff asc, b asc, VocabularyID asc;
 select *, ltrim(strftime("%m", Datetime),"0") as Month, strftime("%Y", Datetime) as Year, ltrim(strftime("%d", Datetime),"0") as Day from Statistics WHERE LessonsID=@LESSON@ AND DIRECTION=1 ORDER BY Datetime DESC;

@@ -353,9 +353,11 @@ int db_countMarkedVocabulary() {
   return countOf("SELECT COUNT(*) AS \"Anzahl\" FROM Vocabulary WHERE Comment LIKE \"%[X]%\";");
 }
 
-bool db_isVocabularyEmpty() { return db_countRows(QStringLiteral("select * from Vocabulary")) < 1; }
+// One row answers the question; walking the whole table cost a large share of
+// every dashboard refresh on big files.
+bool db_isVocabularyEmpty() { return db_countRows(QStringLiteral("select * from Vocabulary limit 1")) < 1; }
 
-bool db_isStatisticsEmpty() { return db_countRows(QStringLiteral("select * from Statistics")) < 1; }
+bool db_isStatisticsEmpty() { return db_countRows(QStringLiteral("select * from Statistics limit 1")) < 1; }
 
 bool db_addVocabularyItems(const TVocabularyItemArray& items) {
   // All or nothing: the first failing insert rolls the whole list back, so
