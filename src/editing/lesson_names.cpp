@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/helper_functions.h"
 #include "resources/resource_strings.h"
 
 namespace {
@@ -44,8 +45,10 @@ SplitPlan planSplit(const QString& lessonName, int count, int requestedSize, con
   plan.size = std::clamp(requestedSize, 1, count);
   plan.parts = count / plan.size + (count % plan.size != 0 ? 1 : 0);
   const int width = static_cast<int>(QString::number(plan.parts).size());
+  // Trimmed as the lesson will be stored: a part looked up by its untrimmed
+  // name would not be found, and its items would stay where they were.
   for (int i = 1; i <= plan.parts; ++i)
-    plan.names << lessonName + before + QStringLiteral("%1").arg(i, width, 10, QLatin1Char('0')) + after;
+    plan.names << trimText(lessonName + before + QStringLiteral("%1").arg(i, width, 10, QLatin1Char('0')) + after);
   return plan;
 }
 

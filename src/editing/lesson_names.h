@@ -14,7 +14,7 @@ QString proposeYearMonthDayName(const QString& name);
 struct SplitPlan {
   int size = 1;    // the requested size clamped to 1..count
   int parts = 0;   // count / size, rounded up
-  QStringList names;  // name + before + zero-padded number + after, one per part
+  QStringList names;  // name + before + zero-padded number + after, trimmed, one per part
 };
 
 // The size the split dialog proposes: half the lesson, at most 25, at least 1.

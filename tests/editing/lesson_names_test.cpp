@@ -73,8 +73,17 @@ TEST(LessonNames, SplitPartsAndPadding) {
 }
 
 TEST(LessonNames, SplitTextsAroundTheNumberAreKeptAsTyped) {
-  const SplitPlan plan = planSplit("Nouns", 4, 2, "", " - b");
-  EXPECT_EQ(plan.names, QStringList({"Nouns1 - b", "Nouns2 - b"}));
+  struct Case {
+    const char* before;
+    const char* after;
+    QStringList names;
+  };
+  const Case cases[] = {
+      {"", " - b", {"Nouns1 - b", "Nouns2 - b"}},
+      // blanks at the end of the name are dropped, as the lesson is stored trimmed
+      {"  ", " ) \t ", {"Nouns  1 )", "Nouns  2 )"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(planSplit("Nouns", 4, 2, c.before, c.after).names, c.names) << c.after;
 }
 
 TEST(LessonNames, SplitPreview) {

@@ -287,6 +287,7 @@ TEST_F(LessonOperations, Split) {
     int size;
     const char* existingPart;  // a lesson that exists before the split, with one item
     const char* parts;         // "name=items" per part
+    const char* after = ")";   // the text after the part number
   };
   const Case cases[] = {
       {2, 1, "", "V (Part 1)=V 1:2/4|V (Part 2)=V 2:3/3"},
@@ -294,6 +295,8 @@ TEST_F(LessonOperations, Split) {
       {3, 2, "", "V (Part 1)=V 1:2/4|V 2:3/3|V (Part 2)=V 3:4/2"},
       // the part that exists already receives its items beside its own
       {4, 2, "V (Part 2)", "V (Part 1)=V 1:2/4|V 2:3/3|V (Part 2)=V 3:4/2|V 4:5/1|old:5/5"},
+      // a blank typed after the number: the parts are stored trimmed and still receive their items
+      {2, 1, "", "V (Part 1)=V 1:2/4|V (Part 2)=V 2:3/3", ")  "},
   };
   for (const Case& c : cases) {
     file.exec("DELETE FROM Lessons; DELETE FROM Vocabulary; DELETE FROM Statistics");
@@ -302,7 +305,7 @@ TEST_F(LessonOperations, Split) {
     const QString existing = QString::fromUtf8(c.existingPart);
     if (!existing.isEmpty()) file.addItem(file.addLesson(existing), "old", "x");
 
-    const SplitPlan plan = planSplit("V", c.count, c.size, " (Part ", ")");
+    const SplitPlan plan = planSplit("V", c.count, c.size, " (Part ", c.after);
     lessons_split("V", plan);
     QStringList parts;
     for (const QString& name : plan.names) parts << name + QLatin1Char('=') + itemsOf(name);
