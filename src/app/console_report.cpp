@@ -23,7 +23,8 @@ void printConsoleReport(bool showMessages) {
   writeLine(QStringLiteral("Wortholm 5.0 alpha 24 -- ") + formatDate(2026, 3, 14) +
             QStringLiteral(" -- console only version"));
   const QString fileName = firstArgumentAsFileName();
-  if (!QFileInfo::exists(fileName)) {
+  // A directory is no file: the window refuses it as missing too.
+  if (!QFileInfo(fileName).isFile()) {
     writeLine(QStringLiteral("File name: ") + fileName);
     writeLine(QStringLiteral("File does not exist! Please enter a valid file name!"));
     return;

@@ -45,7 +45,7 @@ void setVocabularyFileInfos(const QString& fileName, TVocabularyFileInfos& infos
   infos.Unlearned21.clear();
 
   const QFileInfo file(fileName);
-  if (!file.exists()) return;
+  if (!file.isFile()) return;
   const qint64 size = file.size();
   infos.FileSize = size > std::numeric_limits<int>::max() ? -1 : static_cast<int>(size);
   if (!file.isWritable()) {

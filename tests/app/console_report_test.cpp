@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "app/command_line.h"
 #include "app/console_report.h"
@@ -82,12 +83,17 @@ TEST_F(ConsoleReport, FileThatIsNoVocabularyFile) {
 }
 
 TEST_F(ConsoleReport, MissingFile) {
+  // A directory, even one named like a vocabulary file, is no file to report on.
+  QTemporaryDir temporary;
+  const QString directory = temporary.filePath("folder.vok5");
+  ASSERT_TRUE(QDir().mkpath(directory));
   struct Case {
     QStringList arguments;
     QString fileName;
   };
   const Case cases[] = {
       {{"/nonexistent/file.vok5", "-c"}, "/nonexistent/file.vok5"},
+      {{directory, "-c"}, directory},
       {{"-c"}, QDir::current().absoluteFilePath("-c")},  // the option itself is the first argument
       {{"--console=yes"}, QDir::current().absoluteFilePath("--console=yes")},
   };
@@ -95,6 +101,11 @@ TEST_F(ConsoleReport, MissingFile) {
     EXPECT_EQ(report(c.arguments).toStdString(),
               QString(kHeader + "File name: " + c.fileName + "\nFile does not exist! Please enter a valid file name!\n")
                   .toStdString());
+  EXPECT_TRUE(messages.shown.empty());
+
+  TVocabularyFileInfos infos;
+  setVocabularyFileInfos(directory, infos, false);
+  EXPECT_EQ(infos.FileSize, -1);
 }
 
 TEST_F(ConsoleReport, FileInfosKeepIconsAndTimesOfUnreadableFiles) {
