@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -276,6 +277,18 @@ TEST_F(FileSettingsDialogTest, IconsLoadOnlyAtTwentyByTwelve) {
   EXPECT_TRUE(m_dialog.icon(1).isNull());
   click(m_dialog, "BitBtnSave");
   EXPECT_EQ(db_getSetting(QStringLiteral("IconLanguage1")), "");
+}
+
+// The dialog is laid out for its contents, at about 1000 pixels wide, so it
+// fits a 1024-pixel screen with every label shown whole.
+TEST_F(FileSettingsDialogTest, FitsASmallScreenWithLabelsUncut) {
+  m_dialog.show();
+  QApplication::processEvents();
+  EXPECT_LE(m_dialog.frameGeometry().width(), 1024);
+  for (const QLabel* label : m_dialog.findChildren<QLabel*>()) {
+    if (label->text().isEmpty() || !label->isVisibleTo(&m_dialog)) continue;
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+  }
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ QMessageBox::Icon toQtIcon(MessageInterface::Icon icon) {
   return QMessageBox::NoIcon;
 }
 
+// Our filters carry their patterns in the description already where they
+// show them; Qt appends them again unless told to show the description only.
+constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::HideNameFilterDetails;
+
 QString withLineBreaks(QString text) {
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -66,11 +70,13 @@ std::optional<QString> MessageBoxes::inputText(const QString& title, const QStri
 }
 
 QString MessageBoxes::chooseOpenFile(const QString& title, const QString& filter, const QString& startPath) {
-  return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startPath, toQtFileFilter(filter));
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startPath, toQtFileFilter(filter),
+                                      nullptr, kFileDialogOptions);
 }
 
 QString MessageBoxes::chooseSaveFile(const QString& title, const QString& filter, const QString& startPath) {
-  return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, startPath, toQtFileFilter(filter));
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, startPath, toQtFileFilter(filter),
+                                      nullptr, kFileDialogOptions);
 }
 
 QString MessageBoxes::chooseDirectory(const QString& title, const QString& startPath) {

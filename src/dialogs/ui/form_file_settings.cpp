@@ -123,11 +123,17 @@ QWidget* TFormFileSettings::buildLanguageBlock(int language) {
   remove->setObjectName(first ? QStringLiteral("BitBtnDeleteIcon1") : QStringLiteral("BitBtnDeleteIcon2"));
   remove->setIcon(themeIcon("edit-delete"));
   remove->setAutoDefault(false);
-  grid->addWidget(image, 2, 0, Qt::AlignRight);
-  grid->addWidget(load, 2, 1);
-  grid->addWidget(remove, 2, 2);
-  grid->addWidget(label(first ? "LabelLang1Emoji" : "LabelLang2Emoji"), 2, 3, Qt::AlignRight);
-  grid->addWidget(emoji, 2, 4);
+  // The icon row has a layout of its own: sharing the columns of the long
+  // ISO label above made each block, and the dialog, far too wide.
+  auto* iconRow = new QHBoxLayout;
+  iconRow->setSpacing(8);
+  iconRow->addWidget(image);
+  iconRow->addWidget(load);
+  iconRow->addWidget(remove);
+  iconRow->addStretch(1);
+  iconRow->addWidget(label(first ? "LabelLang1Emoji" : "LabelLang2Emoji"));
+  iconRow->addWidget(emoji);
+  grid->addLayout(iconRow, 2, 0, 1, 6);
   grid->addWidget(makeHelpImage(shape, first ? nameOf("ImageHelpIcon1") : nameOf("ImageHelpIcon2")), 2, 6);
   grid->setColumnStretch(5, 1);
   connect(load, &QPushButton::clicked, this, [this, language] { loadIcon(language); });
