@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <unistd.h>
@@ -212,6 +213,16 @@ TEST_F(MainWindowTest, OpenButtonUsesTheFileDialog) {
   m_messages.fileAnswers.push_back(m_file.path());
   QTest::mouseClick(child<QPushButton>(window(), "BitBtnStartOpen"), Qt::LeftButton);
   EXPECT_EQ(window().currentPage(), TFormMain::PageDashboard);
+  EXPECT_TRUE(m_messages.shown.empty());
+}
+
+TEST_F(MainWindowTest, MultiEditorPageIsEnteredAndLeftByItsButtons) {
+  QTest::mouseClick(child<QPushButton>(window(), "BitBtnMultiEditor"), Qt::LeftButton);
+  EXPECT_EQ(window().currentPage(), TFormMain::PageMultiEditor);
+  EXPECT_FALSE(mergeEnabled());
+  QTest::mouseClick(child<QToolButton>(window(), "ToolButtonMultiEditorExit"), Qt::LeftButton);
+  EXPECT_EQ(window().currentPage(), TFormMain::PageStart);
+  EXPECT_TRUE(mergeEnabled());
   EXPECT_TRUE(m_messages.shown.empty());
 }
 
