@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -9,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "app/preferences.h"
 #include "dashboard/ui/dashboard_page.h"
@@ -258,6 +261,42 @@ TEST_F(LearnedFile, FileInformationFollowsItsPreference) {
   writePreference(pref::DashboardDontShowFileInformation, "1");
   page->dashboard_update(-1);
   EXPECT_TRUE(child<QGroupBox>("GroupBoxFileInfos")->isHidden());
+}
+
+
+// The hints of the calendar and the lesson tiles wait for the mouse to rest a
+// moment, come up without a further move, and go when the mouse leaves.
+TEST_F(LearnedFile, PictureHintsFollowTheMouseAfterAPause) {
+  showDashboard();
+  QDate monday = QDate::currentDate();
+  while (monday.dayOfWeek() != Qt::Monday) monday = monday.addDays(-1);
+  struct Case {
+    const char* picture;
+    int tab;  // of the tab widget holding it
+    const char* tabs;
+    QPoint at;
+    QString hintStart;
+  };
+  const Case cases[] = {
+      {"ImageDashboardMultipleWeeks", 0, "PageControlDashboardTop", {78, 26},
+       "Mo, " + monday.toString(QStringLiteral("yyyy/MM/dd")) + "\n"},
+      {"ImageOneLessonBoxesImage", 2, "PageControlOneLesson", {15, 15}, "No. 1/3\nBox: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    child<QTabWidget>(c.tabs)->setCurrentIndex(c.tab);
+    auto* picture = child<QLabel>(c.picture);
+    ASSERT_TRUE(picture->isVisible());
+    QMouseEvent move(QEvent::MouseMove, c.at, picture->mapToGlobal(c.at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+    EXPECT_FALSE(QToolTip::isVisible()) << "not at once";
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+    EXPECT_TRUE(QToolTip::text().startsWith(c.hintStart)) << QToolTip::text().toStdString();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(picture, &leave);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+  }
 }
 
 }  // namespace

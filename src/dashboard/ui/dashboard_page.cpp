@@ -176,6 +176,9 @@ DashboardPage::DashboardPage(TFormMain* main) : QWidget(main), m_scale(getScaleF
   page->addLayout(body, 1);
 
   m_deleteStatistics = new TFormDeleteStatistics(this);
+  m_pictureHintTimer.setSingleShot(true);
+  m_pictureHintTimer.setInterval(kPictureHintDelay);
+  connect(&m_pictureHintTimer, &QTimer::timeout, this, &DashboardPage::showPictureHint);
 
   setTexts();
   fillMethodAndQueryType();
@@ -916,27 +919,36 @@ void DashboardPage::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+QString DashboardPage::pictureHint(const QWidget* picture, const QPoint& at) {
+  if (picture == m_calendar) return lastWeeksHint(at.x(), at.y(), m_days);
+  const int count = static_cast<int>(m_lessonItems.size());
+  const int tile = lessonTileAt(at.x(), at.y(), count, m_scale);
+  if (tile < 0) return {};
+  TVocabularyItem item;
+  db_loadVocabularyItem(m_lessonItems[tile].VocabularyID, item);
+  return lessonTileHintText(tile, count,
+                            {m_lessonItems[tile], m_languageName1, m_languageName2, item.Language1, item.Language2});
+}
+
+void DashboardPage::showPictureHint() {
+  if (!m_hintPicture || !m_hintPicture->isVisible()) return;
+  const QString hint = pictureHint(m_hintPicture, m_hintPosition);
+  if (hint.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(m_hintPicture->mapToGlobal(m_hintPosition), hint, m_hintPicture);
+}
+
 bool DashboardPage::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove && (watched == m_calendar || watched == m_tiles)) {
-    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    QString hint;
-    if (watched == m_calendar) {
-      hint = lastWeeksHint(at.x(), at.y(), m_days);
-    } else {
-      const int count = static_cast<int>(m_lessonItems.size());
-      const int tile = lessonTileAt(at.x(), at.y(), count, m_scale);
-      if (tile >= 0) {
-        TVocabularyItem item;
-        db_loadVocabularyItem(m_lessonItems[tile].VocabularyID, item);
-        hint = lessonTileHintText(tile, count,
-                                  {m_lessonItems[tile], m_languageName1, m_languageName2, item.Language1, item.Language2});
-      }
-    }
-    if (hint.isEmpty())
+  if (watched == m_calendar || watched == m_tiles) {
+    if (event->type() == QEvent::MouseMove) {
+      m_hintPicture = static_cast<QWidget*>(watched);
+      m_hintPosition = static_cast<QMouseEvent*>(event)->position().toPoint();
+      m_pictureHintTimer.start();
+    } else if (event->type() == QEvent::Leave) {
+      m_pictureHintTimer.stop();
       QToolTip::hideText();
-    else
-      QToolTip::showText(static_cast<QMouseEvent*>(event)->globalPosition().toPoint(), hint,
-                         static_cast<QWidget*>(watched));
+    }
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -105,6 +107,9 @@ private:
   std::vector<int> selectedRows() const;
   void selectOnlyRow(int row);
   void applyButton(QToolButton* button, const ButtonState& state);
+  // Hint of the calendar or the lesson tiles at a point of `picture`.
+  QString pictureHint(const QWidget* picture, const QPoint& at);
+  void showPictureHint();
 
   TLessonTable m_table{kLessonColumns};
   QString m_direction = QStringLiteral("1");
@@ -194,4 +199,10 @@ private:
   QLabel* m_methodsCaption = nullptr;
 
   TFormDeleteStatistics* m_deleteStatistics = nullptr;
+
+  // The pictures' hints follow the mouse after a short pause of their own.
+  static constexpr int kPictureHintDelay = 200;
+  QTimer m_pictureHintTimer;
+  QPointer<QWidget> m_hintPicture;
+  QPoint m_hintPosition;
 };

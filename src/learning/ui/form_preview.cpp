@@ -1,5 +1,6 @@
 #include "learning/ui/form_preview.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -74,9 +75,12 @@ void TFormPreview::fill(const QString& query) {
   m_items.clear();
   db_loadVocabularyArray(query, m_items);
 
+  // Size 0 and the name "default" stand for the toolkit's own font.
   QFont font = m_grid->font();
-  font.setFamily(getFontName());
-  font.setPointSize(getFontSize());
+  const QString family = getFontName();
+  font.setFamily(family == QLatin1String("default") ? QApplication::font().family() : family);
+  const int size = getFontSize();
+  font.setPointSize(size > 0 ? size : QApplication::font().pointSize());
   m_grid->setFont(font);
   m_grid->verticalHeader()->setDefaultSectionSize(getDefaultRowHeight());
 

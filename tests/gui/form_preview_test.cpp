@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "app/preferences.h"
+#include "data/database.h"
+#include "learning/learning_query.h"
+#include "learning/ui/form_preview.h"
+#include "support/scripted_messages.h"
+#include "support/test_environment.h"
+#include "support/vocabulary_fixture.h"
+
+namespace {
+
+struct FontCase {
+  const char* name;
+  const char* fontName;  // preference, "" = not set
+  const char* fontSize;
+  QString expectedFamily;  // "" = the toolkit's
+  int expectedPointSize;   // 0 = the toolkit's
+  int expectedRowHeight;
+};
+
+class PreviewFontTest : public ::testing::TestWithParam<FontCase> {};
+
+// The preview's grid follows the font preferences; without them it keeps the
+// toolkit's font rather than a family called "default" or size 0.
+TEST_P(PreviewFontTest, GridUsesThePreferredFont) {
+  const FontCase& c = GetParam();
+  TemporaryUserDirectory user;
+  ScriptedMessages messages;
+  if (*c.fontName) writePreference(QString::fromLatin1(pref::FontName), QString::fromUtf8(c.fontName));
+  if (*c.fontSize) writePreference(QString::fromLatin1(pref::FontSize), QString::fromUtf8(c.fontSize));
+  VocabularyFixture file;
+  const int lesson = file.addLesson(QStringLiteral("Kitchen"));
+  file.addItem(lesson, QStringLiteral("spoon"), QStringLiteral("der Löffel"));
+  ASSERT_TRUE(db_openDatabase(file.path()));
+
+  TFormPreview preview;
+  preview.fill(learning_buildQuery(7, false, QStringLiteral("1"), lesson, {}));
+  const auto* grid = preview.findChild<QTableWidget*>(QStringLiteral("StringGridPreview"));
+  ASSERT_EQ(grid->rowCount(), 1);
+  EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("der Löffel"));
+  const QFont font = grid->font();
+  EXPECT_EQ(font.family(), c.expectedFamily.isEmpty() ? QApplication::font().family() : c.expectedFamily);
+  EXPECT_EQ(font.pointSize(), c.expectedPointSize ? c.expectedPointSize : QApplication::font().pointSize());
+  EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), c.expectedRowHeight);
+  db_free();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviewFontTest,
+    ::testing::Values(FontCase{"NoPreferences", "", "", {}, 0, 22},
+                      FontCase{"NameAndSize", "DejaVu Serif", "12", QStringLiteral("DejaVu Serif"), 12, 30},
+                      FontCase{"SizeOutOfRange", "default", "40", {}, 0, 22}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
