@@ -131,7 +131,7 @@ WHERE LessonsID IN (1, 2) AND VocabularyID % 3 <> 0;
 WITH RECURSIVE Days(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM Days WHERE n < 62)
 INSERT INTO Statistics (LessonsID, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong, NumberAccepted,
   Method, Type, QueryType, Direction)
-SELECT 1 + n % 4,
+SELECT CASE WHEN n % 3 = 0 THEN -1 ELSE 1 + n % 4 END,
        datetime('now', 'localtime', '-' || n || ' days', '-' || (1 + n % 5) || ' hours',
                 '-' || ((n * 17) % 60) || ' minutes'),
        120 + (n * 47) % 900,
@@ -140,7 +140,7 @@ SELECT 1 + n % 4,
        CASE WHEN n % 4 = 3 THEN -1 ELSE 2 + n % 3 END,
        CASE WHEN n % 4 = 3 THEN -1 ELSE n % 2 END,
        CASE WHEN n % 4 = 3 THEN 2 ELSE 1 END,
-       1 + n % 16,
+       CASE WHEN n % 3 = 0 THEN 8 + (n / 3) % 9 ELSE 1 + n % 7 END,  -- lesson-selection types carry no lesson
        1 + n % 2,
        CASE WHEN n % 5 = 4 THEN 2 ELSE 1 END
 FROM Days WHERE n % 7 NOT IN (2, 5);
