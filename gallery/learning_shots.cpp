@@ -59,7 +59,7 @@ const gallery::Registration question("learning_question", [](gallery::Context& c
   startDemoPhase(c, {3, 0, 1}, 0, 0);  // "apple" has a comment
   answer(c, QString());
   c.mainWindow().learningPage()->engine().learning_markWrong();
-  c.mainWindow().findChild<QPlainTextEdit*>(QStringLiteral("MemoVocabularyEnter"))->setPlainText(QStringLiteral("der Apf"));
+  c.mainWindow().findChild<QPlainTextEdit*>(QStringLiteral("MemoVocabularyEnter"))->setPlainText(QStringLiteral("das Br"));  // half an answer to the next question, "bread"
   c.save(QStringLiteral("learning_question"), &c.mainWindow());
 });
 
