@@ -12,6 +12,7 @@
 
 #include "app/messages.h"
 #include "bench_support.h"
+#include "widget_bench_main.h"
 #include "dashboard/ui/dashboard_page.h"
 #include "data/database.h"
 
@@ -41,13 +42,4 @@ BENCHMARK(BM_DashboardUpdate)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  bench::FailingMessages messages;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  setMessageInterface(nullptr);
-  return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

@@ -15,6 +15,7 @@
 
 #include "app/messages.h"
 #include "bench_support.h"
+#include "widget_bench_main.h"
 #include "data/database.h"
 #include "editing/lesson_table_model.h"
 #include "editing/ui/editor_page.h"
@@ -94,13 +95,4 @@ BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  bench::FailingMessages messages;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  setMessageInterface(nullptr);
-  return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

@@ -22,23 +22,6 @@
 
 namespace {
 
-// An item with the fields these tests care about; everything else at its default.
-VocabularyBuilder::Item item(int lesson, const QString& language1, const QString& language2, int box12 = 5,
-                             int box21 = 5, std::optional<long long> ago12 = {}, std::optional<long long> ago21 = {},
-                             int counter12 = 0, int counter21 = 0) {
-  VocabularyBuilder::Item result;
-  result.lesson = lesson;
-  result.language1 = language1;
-  result.language2 = language2;
-  result.box12 = box12;
-  result.box21 = box21;
-  result.learnedSecondsAgo12 = ago12;
-  result.learnedSecondsAgo21 = ago21;
-  result.counter12 = counter12;
-  result.counter21 = counter21;
-  return result;
-}
-
 class DashboardPageTest : public ::testing::Test {
 protected:
   TemporaryUserDirectory user;
@@ -87,11 +70,11 @@ protected:
   void SetUp() override {
     const int animals = build.lesson("Animals");
     const int colours = build.lesson("Colours");
-    build.items({item(animals, "cat", "Katze", 1, 2, kDay, kDay, 3, 1),
-                 item(animals, "dog", "Hund", 4, 5, 2 * kDay, 2 * kDay, 1, 1),
-                 item(animals, "cow", "Kuh", 5, 5, 3 * kDay, 3 * kDay, 2, 2),
-                 item(colours, "red", "rot"),
-                 item(colours, "blue", "blau")});
+    build.items({testItem(animals, "cat", "Katze", 1, 2, kDay, kDay, 3, 1),
+                 testItem(animals, "dog", "Hund", 4, 5, 2 * kDay, 2 * kDay, 1, 1),
+                 testItem(animals, "cow", "Kuh", 5, 5, 3 * kDay, 3 * kDay, 2, 2),
+                 testItem(colours, "red", "rot"),
+                 testItem(colours, "blue", "blau")});
     build.phase({animals, {}, kDay, 300, 1, 10});
     build.phase({animals, {}, 2 * kDay, 120, 1, 10});
   }
@@ -112,7 +95,7 @@ TEST_F(DashboardPageTest, FileWithoutLessonsShowsTheInstructions) {
 
 TEST_F(DashboardPageTest, ItemsWithoutStatisticsExplainTheMethods) {
   const int lesson = build.lesson("Verbs");
-  build.items({item(lesson, "go", "gehen"), item(lesson, "see", "sehen")});
+  build.items({testItem(lesson, "go", "gehen"), testItem(lesson, "see", "sehen")});
   showDashboard();
   EXPECT_EQ(grid()->rowCount(), 1);
   EXPECT_EQ(panelPage(), 3);
@@ -241,7 +224,7 @@ TEST_F(LearnedFile, FunctionKeysClickTheQuickAccessButtons) {
 TEST_F(DashboardPageTest, QueueNumberTurnsRedFromThirty) {
   const int lesson = build.lesson("Due");
   std::vector<VocabularyBuilder::Item> items;
-  for (int i = 0; i < 30; ++i) items.push_back(item(lesson, QString::number(i), "x", 5, 5, 2 * kDay));
+  for (int i = 0; i < 30; ++i) items.push_back(testItem(lesson, QString::number(i), "x", 5, 5, 2 * kDay));
   build.items(items);
   for (const int due : {30, 29}) {
     if (due == 29) file.exec("UPDATE Vocabulary SET LastLearned12 = '' WHERE VocabularyID = 1");

@@ -11,23 +11,6 @@
 
 namespace {
 
-// An item with the fields these tests care about; everything else at its default.
-VocabularyBuilder::Item item(int lesson, const QString& language1, const QString& language2, int box12 = 5,
-                             int box21 = 5, std::optional<long long> ago12 = {}, std::optional<long long> ago21 = {},
-                             int counter12 = 0, int counter21 = 0) {
-  VocabularyBuilder::Item result;
-  result.lesson = lesson;
-  result.language1 = language1;
-  result.language2 = language2;
-  result.box12 = box12;
-  result.box21 = box21;
-  result.learnedSecondsAgo12 = ago12;
-  result.learnedSecondsAgo21 = ago21;
-  result.counter12 = counter12;
-  result.counter21 = counter21;
-  return result;
-}
-
 // A file with one lesson, two learned items and two phases.
 class DeleteStatisticsDialog : public ::testing::Test {
 protected:
@@ -38,8 +21,8 @@ protected:
   void SetUp() override {
     const VocabularyBuilder build(file);
     const int lesson = build.lesson("Verbs");
-    build.items({item(lesson, "go", "gehen", 2, 4, 3 * kDay, 5 * kDay, 3, 1),
-                 item(lesson, "see", "sehen", 1, 3, kDay, 2 * kDay, 6, 2)});
+    build.items({testItem(lesson, "go", "gehen", 2, 4, 3 * kDay, 5 * kDay, 3, 1),
+                 testItem(lesson, "see", "sehen", 1, 3, kDay, 2 * kDay, 6, 2)});
     build.phase({lesson, {}, kDay, 60, 1, 10});
     build.phase({lesson, {}, 2 * kDay, 60, 1, 10});
     dialog.show();
@@ -102,8 +85,8 @@ TEST_F(DeleteStatisticsDialog, RunsExactlyTheCheckedTasks) {
     VocabularyFixture fresh;
     const VocabularyBuilder build(fresh);
     const int lesson = build.lesson("Verbs");
-    build.items({item(lesson, "go", "gehen", 2, 4, 3 * kDay, 5 * kDay, 3, 1),
-                 item(lesson, "see", "sehen", 1, 3, kDay, 2 * kDay, 6, 2)});
+    build.items({testItem(lesson, "go", "gehen", 2, 4, 3 * kDay, 5 * kDay, 3, 1),
+                 testItem(lesson, "see", "sehen", 1, 3, kDay, 2 * kDay, 6, 2)});
     build.phase({lesson, {}, kDay, 60, 1, 10});
     build.phase({lesson, {}, 2 * kDay, 60, 1, 10});
     OpenedVocabularyFile open(fresh.path());

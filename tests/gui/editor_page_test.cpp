@@ -55,14 +55,6 @@ private:
   int& m_stops;
 };
 
-VocabularyBuilder::Item item(int lesson, const QString& language1, const QString& language2 = QStringLiteral("x")) {
-  VocabularyBuilder::Item result;
-  result.lesson = lesson;
-  result.language1 = language1;
-  result.language2 = language2;
-  return result;
-}
-
 class EditorPageTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -172,7 +164,7 @@ TEST_F(EditorPageTest, ItemsAreTypedWithTheKeyboardAlone) {
 
 TEST_F(EditorPageTest, EnterInTheOtherFields) {
   const int lesson = m_builder.lesson("L");
-  m_builder.items({item(lesson, "one"), item(lesson, "two"), item(lesson, "three")});
+  m_builder.items({testItem(lesson, "one"), testItem(lesson, "two"), testItem(lesson, "three")});
   enter("L");
   struct Case {
     const char* field;
@@ -213,7 +205,7 @@ TEST_F(EditorPageTest, NavigationAcrossLessons) {
   const int a = m_builder.lesson("A");
   m_builder.lesson("B");  // empty
   const int c = m_builder.lesson("C");
-  m_builder.items({item(a, "a1"), item(a, "a2"), item(c, "c1"), item(c, "c2"), item(c, "c3")});
+  m_builder.items({testItem(a, "a1"), testItem(a, "a2"), testItem(c, "c1"), testItem(c, "c2"), testItem(c, "c3")});
   enter("A");
   struct Case {
     const char* lesson;
@@ -283,7 +275,7 @@ TEST_F(EditorPageTest, ChangesAreStoredWhenTheEditorLeavesTheItem) {
   };
   for (const Case& c : cases) {
     m_file.exec("DELETE FROM Vocabulary");
-    const std::vector<int> ids = m_builder.items({item(a, "old"), item(a, "second"), item(b, "b1")});
+    const std::vector<int> ids = m_builder.items({testItem(a, "old"), testItem(a, "second"), testItem(b, "b1")});
     enter("A");
     memo("MemoEditorLang1Voc")->setFocus();
     key(Qt::Key_End);
@@ -297,7 +289,7 @@ TEST_F(EditorPageTest, ChangesAreStoredWhenTheEditorLeavesTheItem) {
 
 TEST_F(EditorPageTest, AnUntouchedItemIsNotWritten) {
   const int lesson = m_builder.lesson("A");
-  const std::vector<int> ids = m_builder.items({item(lesson, "one"), item(lesson, "two")});
+  const std::vector<int> ids = m_builder.items({testItem(lesson, "one"), testItem(lesson, "two")});
   // Untrimmed text that only a write through the editor would trim.
   m_file.exec(QStringLiteral("UPDATE Vocabulary SET Comment = ' raw ' WHERE VocabularyID = %1").arg(ids[0]));
   enter("A");
@@ -310,7 +302,7 @@ TEST_F(EditorPageTest, AnUntouchedItemIsNotWritten) {
 TEST_F(EditorPageTest, DeletingItems) {
   const int a = m_builder.lesson("A");
   const int b = m_builder.lesson("B");
-  const std::vector<int> ids = m_builder.items({item(a, "a1"), item(a, "a2"), item(b, "b1")});
+  const std::vector<int> ids = m_builder.items({testItem(a, "a1"), testItem(a, "a2"), testItem(b, "b1")});
   VocabularyBuilder::Phase phase;
   phase.lesson = a;
   m_builder.phase(phase);
@@ -356,7 +348,7 @@ TEST_F(EditorPageTest, CheckMarksAndTheLessonButtons) {
   const int a = m_builder.lesson("A");
   const int b = m_builder.lesson("B");
   m_builder.lesson("C");
-  m_builder.items({item(a, "a1"), item(a, "a2"), item(b, "b1")});
+  m_builder.items({testItem(a, "a1"), testItem(a, "a2"), testItem(b, "b1")});
   VocabularyBuilder::Phase phase;
   phase.lesson = a;
   m_builder.phase(phase);
@@ -423,7 +415,7 @@ TEST_F(EditorPageTest, CheckMarksAndTheLessonButtons) {
 TEST_F(EditorPageTest, ShowLessonAndItem) {
   const int a = m_builder.lesson("A");
   const int b = m_builder.lesson("B");
-  const std::vector<int> ids = m_builder.items({item(a, "a1"), item(b, "b1"), item(b, "b2"), item(b, "b3")});
+  const std::vector<int> ids = m_builder.items({testItem(a, "a1"), testItem(b, "b1"), testItem(b, "b2"), testItem(b, "b3")});
   enter("A");
   page().editor_showLessonAndItem("B", ids[2]);
   EXPECT_EQ(page().editor_getSelectedLesson(), "B");
@@ -446,7 +438,7 @@ TEST_F(EditorPageTest, LanguageNamesAndCaptions) {
 
 TEST_F(EditorPageTest, CharacterTableTargetAndTouchedFlag) {
   const int lesson = m_builder.lesson("A");
-  m_builder.items({item(lesson, "a1")});
+  m_builder.items({testItem(lesson, "a1")});
   enter("A");
   std::vector<QString> targets;
   QObject receiver;  // ends the connection before `targets` goes away
@@ -483,7 +475,7 @@ TEST_F(EditorPageTest, CharacterTableTargetAndTouchedFlag) {
 }
 
 TEST_F(EditorPageTest, PictureHintNamesTheImageDirectory) {
-  m_builder.items({item(m_builder.lesson("A"), "a1")});
+  m_builder.items({testItem(m_builder.lesson("A"), "a1")});
   enter("A");
   auto* picture = widget<QLabel>("ImageEditor");
   QEvent enterEvent(QEvent::Enter);
@@ -497,7 +489,7 @@ protected:
   void SetUp() override {
     EditorPageTest::SetUp();
     const int lesson = m_builder.lesson("A");
-    m_ids = m_builder.items({item(lesson, "a1"), item(lesson, "a2")});
+    m_ids = m_builder.items({testItem(lesson, "a1"), testItem(lesson, "a2")});
   }
   QString directory() const { return m_file.directory(); }
   std::vector<int> m_ids;

@@ -50,14 +50,6 @@ T* child(const QWidget& parent, const char* name) {
   return found;
 }
 
-VocabularyBuilder::Item item(int lesson, const QString& language1, const QString& language2) {
-  VocabularyBuilder::Item result;
-  result.lesson = lesson;
-  result.language1 = language1;
-  result.language2 = language2;
-  return result;
-}
-
 class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override { start(); }
@@ -93,7 +85,7 @@ TEST_F(MainWindowTest, StartsOnTheStartPageWithNothingOpen) {
 TEST_F(MainWindowTest, OpeningAValidFileShowsTheDashboard) {
   VocabularyBuilder builder(m_file);
   const int lesson = builder.lesson(QStringLiteral("L1"));
-  builder.items({item(lesson, "a", "b"), item(lesson, "c", "d"), item(lesson + 7, "orphan", "item")});
+  builder.items({testItem(lesson, "a", "b"), testItem(lesson, "c", "d"), testItem(lesson + 7, "orphan", "item")});
   EXPECT_TRUE(window().openVocabularyFile(m_file.path(), 0));
   EXPECT_EQ(window().currentPage(), TFormMain::PageDashboard);
   EXPECT_EQ(statusPanel(0), m_file.path());
@@ -122,7 +114,7 @@ TEST_F(MainWindowTest, VocabularyCountWording) {
                                                       {3, "3 vocabulary items"}};
   int added = 0;
   for (const auto& [count, text] : cases) {
-    for (; added < count; ++added) builder.item(item(lesson, QStringLiteral("w%1").arg(added), "x"));
+    for (; added < count; ++added) builder.item(testItem(lesson, QStringLiteral("w%1").arg(added), "x"));
     window().updateVocabularyCountInStatusBar();
     EXPECT_EQ(statusPanel(1), text);
   }

@@ -75,3 +75,19 @@ int VocabularyBuilder::phase(const Phase& phase) const {
 OpenedVocabularyFile::OpenedVocabularyFile(const QString& path) : m_ok(db_openDatabase(path, true)) {}
 
 OpenedVocabularyFile::~OpenedVocabularyFile() { db_free(); }
+
+VocabularyBuilder::Item testItem(int lesson, const QString& language1, const QString& language2, int box12, int box21,
+                                 std::optional<long long> ago12, std::optional<long long> ago21, int counter12,
+                                 int counter21) {
+  VocabularyBuilder::Item result;
+  result.lesson = lesson;
+  result.language1 = language1;
+  result.language2 = language2;
+  result.box12 = box12;
+  result.box21 = box21;
+  result.learnedSecondsAgo12 = ago12;
+  result.learnedSecondsAgo21 = ago21;
+  result.counter12 = counter12;
+  result.counter21 = counter21;
+  return result;
+}

@@ -51,6 +51,11 @@ private:
 
 static constexpr long long kDay = 86400;
 
+// An item with the fields most tests care about; everything else at its default.
+VocabularyBuilder::Item testItem(int lesson, const QString& language1, const QString& language2 = QStringLiteral("x"),
+                                 int box12 = 5, int box21 = 5, std::optional<long long> ago12 = {},
+                                 std::optional<long long> ago21 = {}, int counter12 = 0, int counter21 = 0);
+
 // Opens the file through the program's shared connection for the lifetime of
 // the object (messages shown through whatever interface is installed).
 class OpenedVocabularyFile final {
