@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include "gui/widget_lookup.h"
 #include "app/preferences.h"
 #include "dashboard/ui/dashboard_page.h"
 #include "data/settings.h"
@@ -49,9 +50,7 @@ protected:
 
   template <typename T = QToolButton>
   T* child(const char* name) {
-    T* widget = page->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return findNamed<T>(*page, name);
   }
   bool usable(const char* name) {
     auto* button = child<QToolButton>(name);

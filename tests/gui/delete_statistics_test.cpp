@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "gui/widget_lookup.h"
 #include "dialogs/ui/form_delete_statistics.h"
 #include "support/scripted_messages.h"
 #include "support/vocabulary_builder.h"
@@ -30,9 +31,7 @@ protected:
 
   template <typename T>
   T* child(const char* name) {
-    T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return findNamed<T>(dialog, name);
   }
   QCheckBox* task(int n) {
     static const char* names[] = {"CheckBoxDeleteTableStatistics", "CheckBoxDeleteCountersTableVocabulary",

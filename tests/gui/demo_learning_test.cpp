@@ -19,6 +19,7 @@
 
 #include <map>
 
+#include "gui/widget_lookup.h"
 #include "app/preferences.h"
 #include "app/ui/form_main.h"
 #include "learning/ui/form_preview.h"
@@ -55,9 +56,7 @@ protected:
 
   template <typename T>
   T* child(const char* name) {
-    T* widget = m_main->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return findNamed<T>(*m_main, name);
   }
   QString text(const char* name) { return child<QLabel>(name)->text(); }
   QWidget* focus() { return QApplication::focusWidget(); }

@@ -14,6 +14,7 @@
 
 #include <map>
 
+#include "gui/widget_lookup.h"
 #include "app/preferences.h"
 #include "app/ui/form_main.h"
 #include "learning/ui/form_preview.h"
@@ -58,9 +59,7 @@ protected:
 
   template <typename T>
   T* child(const char* name) {
-    T* widget = m_main->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return findNamed<T>(*m_main, name);
   }
   bool shown(const char* name) { return child<QWidget>(name)->isVisible(); }
   QString text(const char* name) { return child<QLabel>(name)->text(); }

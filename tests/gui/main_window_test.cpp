@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/widget_lookup.h"
 #include "app/preferences.h"
 #include "app/start.h"
 #include "app/ui/form_main.h"
@@ -45,9 +46,7 @@ namespace {
 
 template <typename T>
 T* child(const QWidget& parent, const char* name) {
-  T* found = parent.findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(found, nullptr) << name;
-  return found;
+  return findNamed<T>(parent, name);
 }
 
 class MainWindowTest : public ::testing::Test {
