@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "app/command_line.h"
-#include "app/file_infos.h"
-#include "app/formatting.h"
+#include "base/command_line.h"
+#include "data/file_infos.h"
+#include "base/formatting.h"
 #include "data/database.h"
 
 namespace {

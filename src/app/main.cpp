@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "app/command_line.h"
+#include "base/command_line.h"
 #include "app/console_report.h"
-#include "app/messages.h"
+#include "base/messages.h"
 #include "app/ui/form_main.h"
-#include "app/ui/icon_theme.h"
-#include "app/ui/message_boxes.h"
+#include "base/ui/icon_theme.h"
+#include "base/ui/message_boxes.h"
 
 int main(int argc, char** argv) {
   QStringList arguments;

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/messages.h"
-#include "app/preferences.h"
+#include "base/messages.h"
+#include "base/preferences.h"
 #include "audio/audio_backend.h"
 #include "resources/resource_strings.h"
 

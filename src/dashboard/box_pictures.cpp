@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/formatting.h"
+#include "base/formatting.h"
 #include "dashboard/dashboard_icons.h"
 #include "dashboard/picture_canvas.h"
 #include "resources/resource_strings.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/formatting.h"
+#include "base/formatting.h"
 #include "dashboard/picture_canvas.h"
 #include "resources/resource_strings.h"
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "app/drawn_icons.h"  // boxColour
+#include "base/drawn_icons.h"  // boxColour
 
 // The icons of the dashboard's image lists, drawn by the program itself so
 // that they stay sharp at every display scale.

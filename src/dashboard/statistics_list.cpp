@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QPainter>
 
-#include "app/formatting.h"
+#include "base/formatting.h"
 #include "dashboard/dashboard_icons.h"
 #include "dashboard/picture_canvas.h"
 #include "data/lessons.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "data/connection.h"
 #include "data/definitions.h"
 #include "data/settings.h"

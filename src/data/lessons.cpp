@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/helper_functions.h"
+#include "base/helper_functions.h"
 #include "data/connection.h"
 #include "data/rows.h"
 #include "resources/resource_strings.h"

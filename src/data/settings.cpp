@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "app/helper_functions.h"
+#include "base/helper_functions.h"
 #include "data/connection.h"
 #include "resources/resource_strings.h"
 

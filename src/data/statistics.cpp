@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/formatting.h"
-#include "app/messages.h"
+#include "base/formatting.h"
+#include "base/messages.h"
 #include "data/connection.h"
 
 namespace {

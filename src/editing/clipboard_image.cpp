@@ -6,7 +6,7 @@
 #include <QMimeData>
 #include <QSaveFile>
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "resources/resource_strings.h"
 
 QString newClipboardImageName(const QString& directory, const QDateTime& now) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/helper_functions.h"
+#include "base/helper_functions.h"
 #include "resources/resource_strings.h"
 
 namespace {

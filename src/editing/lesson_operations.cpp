@@ -1,8 +1,8 @@
 #include "editing/lesson_operations.h"
 
-#include "app/helper_functions.h"
-#include "app/messages.h"
-#include "app/preferences.h"
+#include "base/helper_functions.h"
+#include "base/messages.h"
+#include "base/preferences.h"
 #include "data/lessons.h"
 #include "data/statistics.h"
 #include "editing/wait_cursor.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "app/helper_functions.h"
-#include "app/messages.h"
-#include "app/preferences.h"
+#include "base/helper_functions.h"
+#include "base/messages.h"
+#include "base/preferences.h"
 #include "data/icon_text.h"
 #include "learning/learning_text.h"
 #include "resources/resource_strings.h"

@@ -3,7 +3,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
-#include "app/preferences.h"
+#include "base/preferences.h"
+#include "data/file_directories.h"
 #include "audio/playback.h"
 #include "data/lessons.h"
 #include "data/settings.h"

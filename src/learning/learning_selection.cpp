@@ -1,7 +1,7 @@
 #include "learning/learning_selection.h"
 
-#include "app/messages.h"
-#include "app/preferences.h"
+#include "base/messages.h"
+#include "base/preferences.h"
 #include "data/lessons.h"
 #include "data/settings.h"
 #include "learning/learning_query.h"

@@ -1,6 +1,6 @@
 #include "learning/learning_text.h"
 
-#include "app/helper_functions.h"
+#include "base/helper_functions.h"
 
 QString learning_asciiLower(const QString& text) {
   QString result = text;

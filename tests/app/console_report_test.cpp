@@ -6,9 +6,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "app/command_line.h"
+#include "base/command_line.h"
 #include "app/console_report.h"
-#include "app/file_infos.h"
+#include "data/file_infos.h"
 #include "data/database.h"
 #include "support/output_capture.h"
 #include "support/qt_printers.h"

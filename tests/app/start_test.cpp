@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/file_infos.h"
-#include "app/ini_file.h"
-#include "app/preferences.h"
-#include "app/start.h"
+#include "data/file_infos.h"
+#include "base/ini_file.h"
+#include "base/preferences.h"
+#include "data/start_lists.h"
 #include "data/database.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"

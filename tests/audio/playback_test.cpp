@@ -5,7 +5,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include "app/preferences.h"
+#include "base/preferences.h"
 #include "audio/audio_backend.h"
 #include "audio/playback.h"
 #include "support/scripted_messages.h"

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/preferences.h"
+#include "base/preferences.h"
+#include "data/file_directories.h"
 #include "data/database.h"
 #include "data/icon_text.h"
 #include "data/settings.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/preferences.h"
+#include "base/preferences.h"
 #include "data/database.h"
 #include "editing/lesson_operations.h"
 #include "support/qt_printers.h"

@@ -14,7 +14,7 @@
 #include <QToolTip>
 
 #include "gui/widget_lookup.h"
-#include "app/preferences.h"
+#include "base/preferences.h"
 #include "dashboard/ui/dashboard_page.h"
 #include "data/settings.h"
 #include "support/scripted_messages.h"

@@ -20,7 +20,7 @@
 #include <map>
 
 #include "gui/widget_lookup.h"
-#include "app/preferences.h"
+#include "base/preferences.h"
 #include "app/ui/form_main.h"
 #include "learning/ui/form_preview.h"
 #include "support/scripted_messages.h"

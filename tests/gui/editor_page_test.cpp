@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/preferences.h"
+#include "base/preferences.h"
 #include "app/ui/form_main.h"
 #include "audio/audio_backend.h"
 #include "audio/playback.h"

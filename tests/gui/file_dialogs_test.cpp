@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/widget_lookup.h"
-#include "app/start.h"
+#include "data/start_lists.h"
 #include "app/ui/form_main.h"
 #include "data/database.h"
 #include "data/icon_text.h"

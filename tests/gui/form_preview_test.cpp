@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
-#include "app/preferences.h"
+#include "base/preferences.h"
 #include "data/database.h"
 #include "learning/learning_query.h"
 #include "learning/ui/form_preview.h"

@@ -15,7 +15,7 @@
 #include <map>
 
 #include "gui/widget_lookup.h"
-#include "app/preferences.h"
+#include "base/preferences.h"
 #include "app/ui/form_main.h"
 #include "learning/ui/form_preview.h"
 #include "learning/ui/learning_page.h"

@@ -18,8 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "gui/widget_lookup.h"
-#include "app/preferences.h"
-#include "app/start.h"
+#include "base/preferences.h"
+#include "data/start_lists.h"
 #include "app/ui/form_main.h"
 #include "app/ui/start_page.h"
 #include "dashboard/ui/dashboard_page.h"

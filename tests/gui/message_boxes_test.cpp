@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/message_boxes.h"
+#include "base/ui/message_boxes.h"
 #include "resources/resource_strings.h"
 #include "support/test_environment.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/preferences.h"
+#include "base/preferences.h"
 #include "app/ui/form_main.h"
 #include "app/ui/start_page.h"
 #include "data/database.h"

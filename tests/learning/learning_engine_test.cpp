@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/preferences.h"
+#include "base/preferences.h"
 #include "data/database.h"
 #include "data/lessons.h"
 #include "data/settings.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/messages.h"
+#include "base/messages.h"
 
 // Records every box the program shows and answers questions and dialogs from
 // queues the test fills. Installed for the lifetime of the object.

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "app/command_line.h"
+#include "base/command_line.h"
 
 TemporaryUserDirectory::TemporaryUserDirectory(const QStringList& extraArguments)
     : m_savedArguments(programArguments()) {

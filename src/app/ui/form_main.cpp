@@ -19,10 +19,10 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/command_line.h"
-#include "app/messages.h"
-#include "app/preferences.h"
-#include "app/start.h"
+#include "base/command_line.h"
+#include "base/messages.h"
+#include "base/preferences.h"
+#include "data/start_lists.h"
 #include "app/ui/start_page.h"
 #include "dashboard/ui/dashboard_page.h"
 #include "data/database.h"

@@ -11,10 +11,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/drawn_icons.h"
-#include "app/preferences.h"
-#include "app/start.h"
-#include "app/ui/icon_theme.h"
+#include "base/drawn_icons.h"
+#include "base/preferences.h"
+#include "data/start_lists.h"
+#include "base/ui/icon_theme.h"
 #include "resources/resource_strings.h"
 
 namespace {

@@ -26,8 +26,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "app/file_infos.h"
-#include "app/preferences.h"
+#include "data/file_infos.h"
+#include "base/preferences.h"
 #include "dashboard/box_pictures.h"
 #include "dashboard/calendar_picture.h"
 #include "dashboard/dashboard_icons.h"

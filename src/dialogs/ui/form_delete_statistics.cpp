@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "data/statistics.h"
 #include "resources/resource_strings.h"
 #include "ui_form_delete_statistics.h"

@@ -11,8 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/messages.h"
-#include "app/ui/icon_theme.h"
+#include "base/messages.h"
+#include "base/ui/icon_theme.h"
 #include "dashboard/language_icon.h"
 #include "data/icon_text.h"
 #include "dialogs/ui/help_image.h"

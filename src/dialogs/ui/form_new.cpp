@@ -11,11 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/helper_functions.h"
-#include "app/messages.h"
-#include "app/preferences.h"
-#include "app/start.h"
-#include "app/ui/icon_theme.h"
+#include "base/helper_functions.h"
+#include "base/messages.h"
+#include "base/preferences.h"
+#include "data/start_lists.h"
+#include "base/ui/icon_theme.h"
 #include "data/database.h"
 #include "dialogs/new_file.h"
 #include "dialogs/ui/help_image.h"

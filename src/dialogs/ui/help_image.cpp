@@ -1,6 +1,6 @@
 #include "dialogs/ui/help_image.h"
 
-#include "app/ui/icon_theme.h"
+#include "base/ui/icon_theme.h"
 
 QLabel* makeHelpImage(QWidget* parent, const QString& objectName) {
   auto* label = new QLabel(parent);

@@ -22,9 +22,10 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "app/helper_functions.h"
-#include "app/messages.h"
-#include "app/preferences.h"
+#include "base/helper_functions.h"
+#include "base/messages.h"
+#include "base/preferences.h"
+#include "data/file_directories.h"
 #include "app/ui/form_main.h"
 #include "dashboard/ui/dashboard_page.h"
 #include "dialogs/ui/form_file_settings.h"

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/preferences.h"
+#include "base/preferences.h"
 #include "data/lessons.h"
 #include "data/settings.h"
 #include "learning/learning_selection.h"

@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/form_main.h"
-#include "app/ui/icon_theme.h"
+#include "base/ui/icon_theme.h"
 #include "audio/ui/audio_startup.h"
 #include "dashboard/dashboard_icons.h"
 #include "dashboard/ui/dashboard_page.h"

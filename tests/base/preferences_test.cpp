@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
-#include "app/ini_file.h"
-#include "app/preferences.h"
+#include "base/command_line.h"
+#include "base/ini_file.h"
+#include "base/preferences.h"
 #include "support/test_environment.h"
 
 namespace {

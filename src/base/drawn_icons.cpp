@@ -1,4 +1,4 @@
-#include "app/drawn_icons.h"
+#include "base/drawn_icons.h"
 
 #include <QFont>
 #include <QPainter>

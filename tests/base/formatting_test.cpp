@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/formatting.h"
-#include "app/helper_functions.h"
+#include "base/formatting.h"
+#include "base/helper_functions.h"
 
 namespace {
 

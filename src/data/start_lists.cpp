@@ -1,11 +1,11 @@
-#include "app/start.h"
+#include "data/start_lists.h"
 
 #include <QFileInfo>
 
-#include "app/file_infos.h"
-#include "app/helper_functions.h"
-#include "app/ini_file.h"
-#include "app/preferences.h"
+#include "data/file_infos.h"
+#include "base/helper_functions.h"
+#include "base/ini_file.h"
+#include "base/preferences.h"
 
 namespace {
 

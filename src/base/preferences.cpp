@@ -1,4 +1,4 @@
-#include "app/preferences.h"
+#include "base/preferences.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,11 +8,9 @@
 
 #include <cmath>
 
-#include "app/command_line.h"
-#include "app/helper_functions.h"
-#include "app/ini_file.h"
-#include "data/database.h"
-#include "data/settings.h"
+#include "base/command_line.h"
+#include "base/helper_functions.h"
+#include "base/ini_file.h"
 
 namespace {
 
@@ -25,13 +23,6 @@ std::optional<int> readInt(const QString& key) {
   bool ok = false;
   const int value = readPreference(key).trimmed().toInt(&ok);
   return ok ? std::optional<int>(value) : std::nullopt;
-}
-
-QString fileDirectory(const QString& settingKey) {
-  const QString base = QFileInfo(db_getFileName()).absolutePath();
-  const QString sub = db_getSetting(settingKey);
-  const QString joined = sub.isEmpty() ? base : base + QLatin1Char('/') + sub;
-  return QDir::cleanPath(QDir(joined).absolutePath());
 }
 
 }  // namespace
@@ -69,15 +60,6 @@ QString getLanguagesDirectory() {
   const QString configured = readPreference(QString::fromLatin1(pref::LanguagesDirectory));
   if (!configured.isEmpty() && QFileInfo(configured).isDir()) return configured;
   return getProgramSubdirectory(QStringLiteral("languages"));
-}
-
-QString getImageDirectory() { return fileDirectory(QStringLiteral("ImageSubdirectory")); }
-
-QString getPronunciationDirectory() { return fileDirectory(QStringLiteral("PronunciationSubdirectory")); }
-
-bool existsPronunciationFile(const QString& fileName) {
-  const QFileInfo info(trimText(getPronunciationDirectory() + QLatin1Char('/') + fileName));
-  return info.exists() && !info.isDir();
 }
 
 IniFile openPreferencesFile() {

@@ -1,4 +1,4 @@
-#include "app/file_infos.h"
+#include "data/file_infos.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -48,10 +48,6 @@ bool ensureUserDirectory();
 QString getProgramDirectory();  // ends with "/"
 QString getProgramSubdirectory(const QString& name);
 QString getLanguagesDirectory();
-// Directories of the open vocabulary file's images and pronunciation files.
-QString getImageDirectory();
-QString getPronunciationDirectory();
-bool existsPronunciationFile(const QString& fileName);
 
 // Preferences of section "Wortholm", read and written key by key: every call
 // opens the file and closes it again, so a change is on disk at once.

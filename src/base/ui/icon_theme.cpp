@@ -1,4 +1,4 @@
-#include "app/ui/icon_theme.h"
+#include "base/ui/icon_theme.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 #include "support/test_environment.h"
 
 namespace {

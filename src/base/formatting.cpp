@@ -1,4 +1,4 @@
-#include "app/formatting.h"
+#include "base/formatting.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/messages.h"
+#include "base/messages.h"
 
 // The windowed program's message interface: modal boxes and file dialogs.
 class MessageBoxes final : public MessageInterface {

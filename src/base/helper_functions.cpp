@@ -1,4 +1,4 @@
-#include "app/helper_functions.h"
+#include "base/helper_functions.h"
 
 QString trimText(const QString& text) {
   qsizetype begin = 0;

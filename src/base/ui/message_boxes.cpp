@@ -1,4 +1,4 @@
-#include "app/ui/message_boxes.h"
+#include "base/ui/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
