@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "bench_support.h"
 #include "widget_bench_main.h"
 #include "dashboard/ui/dashboard_page.h"

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "bench_support.h"
 #include "data/database.h"
 #include "data/lessons.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "bench_support.h"
 #include "widget_bench_main.h"
 #include "data/database.h"

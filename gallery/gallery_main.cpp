@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/command_line.h"
-#include "app/ui/icon_theme.h"
+#include "base/command_line.h"
+#include "base/ui/icon_theme.h"
 #include "gallery.h"
 
 int main(int argc, char** argv) {

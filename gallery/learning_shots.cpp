@@ -2,7 +2,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 
-#include "app/preferences.h"
+#include "base/preferences.h"
 #include "app/ui/form_main.h"
 #include "data/lessons.h"
 #include "data/settings.h"

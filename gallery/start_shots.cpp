@@ -2,8 +2,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
-#include "app/preferences.h"
-#include "app/start.h"
+#include "base/preferences.h"
+#include "data/start_lists.h"
 #include "app/ui/form_main.h"
 #include "data/icon_text.h"
 #include "data/settings.h"
