@@ -25,6 +25,7 @@
 #include "data/start_lists.h"
 #include "app/ui/start_page.h"
 #include "dashboard/ui/dashboard_page.h"
+#include "dashboard/ui/form_diary.h"
 #include "data/database.h"
 #include "data/lessons.h"
 #include "dialogs/ui/form_file_settings.h"
@@ -106,6 +107,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
 
   m_formNew = new TFormNew(this);
   m_formFileSettings = new TFormFileSettings(this);
+  m_formDiary = new TFormDiary(this);
 
   connect(m_dashboardPage, &DashboardPage::pageRequested, this, [this] { showPage(PageDashboard); });
   connect(m_dashboardPage, &DashboardPage::statusTextChanged, this, [this](int panel, const QString& text) {
@@ -115,6 +117,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
   connect(m_dashboardPage, &DashboardPage::layoutRequested, this, &TFormMain::updatePositionsAndSizes);
   connect(m_dashboardPage, &DashboardPage::closeFileRequested, this, &TFormMain::closeVocabularyFile);
   connect(m_dashboardPage, &DashboardPage::editorRequested, m_editorPage, &EditorPage::editor_show);
+  connect(m_dashboardPage, &DashboardPage::diaryRequested, m_formDiary, &TFormDiary::diary_zeigMich);
   connect(m_startPage, &StartPage::newFileRequested, this, &TFormMain::createNewFile);
   connect(m_startPage, &StartPage::openFileRequested, this, &TFormMain::openFromDialog);
   connect(m_startPage, &StartPage::multiEditorRequested, this, [this] { m_multiEditorPage->enter(); });
