@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -159,15 +160,21 @@ TEST_F(DiaryWindow, ClickingADayListsItsPhasesInTimeOrder) {
   click("SpeedButtonNextMonth");
   EXPECT_EQ(diary->monthPicture().pixelColor(100, top), QColor(Qt::red));
 
-  // A click below the last day changes nothing.
-  QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(150, 554));
+  // Clicks on the header or below a 30-day month's last row change nothing.
   QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(150, 10));
+  click("SpeedButtonPreviousMonth");
+  QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(150, dayRow(31).y()));
   EXPECT_EQ(child<QLabel>("LabelDay")->text(), formatDate(2026, 12, 3));
+  EXPECT_EQ(diary->dayRows().size(), 2u);
 }
 
 TEST_F(DiaryWindow, HoverOutlinesTheRowUnderTheMouse) {
   auto* picture = child<QLabel>("ImageMonthview");
-  QTest::mouseMove(picture, dayRow(5));
+  const auto moveTo = [](QWidget* target, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+  };
+  moveTo(picture, dayRow(5));
   EXPECT_EQ(diary->hoveredDay(), 5);
   const int top = diaryDayRowTop(5, diary->metrics());
   EXPECT_EQ(diary->monthPicture().pixelColor(100, top + 1), QColor(Qt::red));
@@ -175,6 +182,12 @@ TEST_F(DiaryWindow, HoverOutlinesTheRowUnderTheMouse) {
   QApplication::sendEvent(picture, &leave);
   EXPECT_EQ(diary->hoveredDay(), kDiaryNoDay);
   EXPECT_NE(diary->monthPicture().pixelColor(100, top + 1), QColor(Qt::red));
+
+  // Moving over the rest of the window takes the outline away as well.
+  moveTo(picture, dayRow(7));
+  EXPECT_EQ(diary->hoveredDay(), 7);
+  moveTo(findNamed<QWidget>(*diary, "TabSheetMonth"), QPoint(600, 400));
+  EXPECT_EQ(diary->hoveredDay(), kDiaryNoDay);
 }
 
 TEST_F(DiaryWindow, LeapYearFebruaryHas29Rows) {

@@ -451,7 +451,11 @@ bool TFormDiary::eventFilter(QObject* watched, QEvent* event) {
       type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
   const auto at = [event] { return static_cast<QMouseEvent*>(event)->position().toPoint(); };
   if (watched == m_monthView) {
-    if (type == QEvent::MouseMove) monthMouseMove(at().y());
+    // Taken here: passed on, the move would reach the page and clear the hover again.
+    if (type == QEvent::MouseMove) {
+      monthMouseMove(at().y());
+      return true;
+    }
     if (leftPress) monthMousePress(at().y());
     if (type == QEvent::Leave && m_month.hoveredDay != kDiaryNoDay) {
       m_month.hoveredDay = kDiaryNoDay;
