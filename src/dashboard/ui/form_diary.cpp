@@ -290,11 +290,12 @@ void TFormDiary::showEvent(QShowEvent* event) {
   }
   m_yearPages->setCurrentWidget(m_byDaysPage);
 
-  if (const QScreen* screen = this->screen()) {
-    adjustSize();
-    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-  }
   QDialog::showEvent(event);
+  // The pictures decide the size, so centre only once the layout has taken it.
+  layout()->activate();
+  const QSize size = sizeHint();
+  if (const QScreen* screen = this->screen())
+    move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
 void TFormDiary::done(int result) {
