@@ -26,6 +26,7 @@
 #include "app/ui/audio_startup.h"
 #include "app/ui/start_page.h"
 #include "dashboard/ui/dashboard_page.h"
+#include "dashboard/ui/form_diary.h"
 #include "data/database.h"
 #include "data/lessons.h"
 #include "dialogs/ui/form_file_settings.h"
@@ -108,6 +109,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
 
   m_formNew = new TFormNew(this);
   m_formFileSettings = new TFormFileSettings(this);
+  m_formDiary = new TFormDiary(this);
 
   wirePages();
 
@@ -142,6 +144,7 @@ void TFormMain::wirePages() {
   connect(dashboard, &DashboardPage::layoutRequested, this, &TFormMain::updatePositionsAndSizes);
   connect(dashboard, &DashboardPage::closeFileRequested, this, &TFormMain::closeVocabularyFile);
   connect(dashboard, &DashboardPage::editorRequested, editor, &EditorPage::editor_show);
+  connect(dashboard, &DashboardPage::diaryRequested, m_formDiary, &TFormDiary::diary_zeigMich);
   connect(dashboard, &DashboardPage::fileSettingsRequested, this, [this, dashboard] {
     m_formFileSettings->exec();
     dashboard->dashboard_update(-1);
