@@ -15,6 +15,7 @@ class LearningPage;
 class MultiEditorPage;
 class StartPage;
 class TFormFileSettings;
+class TFormConvertVok2;
 class TFormNew;
 
 // The main window: one page container whose visible page is the program's
@@ -118,6 +119,7 @@ private:
   QAction* m_actionAbout = nullptr;
   TFormNew* m_formNew = nullptr;
   TFormFileSettings* m_formFileSettings = nullptr;
+  TFormConvertVok2* m_formConvertVok2 = nullptr;
   std::map<StartupStep, std::function<void()>> m_startupSteps;
   bool m_started = false;
   bool m_geometryRestored = false;

@@ -185,8 +185,12 @@ void TFormConvertVok2::buildLayout() {
   m_buttonImportTable = makeSpeedButton(right, "SpeedButtonImportTable", "document-open");
   m_buttonExportTable = makeSpeedButton(right, "SpeedButtonExportTable", "document-save");
   for (QToolButton* button :
-       {m_buttonAddRow, m_buttonDeleteRow, m_buttonClearTable, m_buttonImportTable, m_buttonExportTable})
+       {m_buttonAddRow, m_buttonDeleteRow, m_buttonClearTable, m_buttonImportTable, m_buttonExportTable}) {
+    // Taking the focus on a click ends the editing of a rule cell, so a rule
+    // just typed is in the table when the button acts on it.
+    button->setFocusPolicy(Qt::StrongFocus);
     tableButtons->addWidget(button);
+  }
   tableButtons->addStretch();
   rightLayout->addLayout(tableButtons);
   m_buttonConvert = new QPushButton(themeIcon("system-run"), QString(), right);
