@@ -330,6 +330,10 @@ TEST_F(ConvertVok2Dialog, SearchesCandidatesUpAndDown) {
     EXPECT_EQ(m_grid->currentRow(), step.expectedRow) << step.button;
   }
   EXPECT_TRUE(m_grid->hasFocus() || QApplication::focusWidget() == m_grid);
+
+  // The read-only grid does not keep a keyboard user in its cells.
+  QTest::keyClick(m_grid, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), m_grid);
 }
 
 TEST_F(ConvertVok2Dialog, WritesTheCsvFile) {

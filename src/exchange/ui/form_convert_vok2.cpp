@@ -153,6 +153,8 @@ void TFormConvertVok2::buildLayout() {
   leftLayout->setContentsMargins(0, 0, 0, 0);
   m_gridVocabulary = makeGrid(left, "StringGridVocabulary", kVocabularyColumns);
   m_gridVocabulary->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Nothing to edit here, so Tab moves on to the next control.
+  m_gridVocabulary->setTabKeyNavigation(false);
   leftLayout->addWidget(m_gridVocabulary, 1);
   auto* candidates = new QHBoxLayout;
   m_labelNumberStatic = new QLabel(left);
