@@ -32,6 +32,7 @@
 #include "dialogs/ui/form_file_settings.h"
 #include "dialogs/ui/form_new.h"
 #include "editing/ui/editor_page.h"
+#include "exchange/ui/form_convert_vok2.h"
 #include "learning/learning_selection.h"
 #include "learning/ui/learning_page.h"
 #include "multieditor/ui/multi_editor_page.h"
@@ -110,6 +111,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
   m_formNew = new TFormNew(this);
   m_formFileSettings = new TFormFileSettings(this);
   m_formDiary = new TFormDiary(this);
+  m_formConvertVok2 = new TFormConvertVok2(this);
+  connect(m_actionConvertVok2, &QAction::triggered, m_formConvertVok2, &TFormConvertVok2::showMe);
 
   wirePages();
 

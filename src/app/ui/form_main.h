@@ -16,6 +16,7 @@ class MultiEditorPage;
 class StartPage;
 class TFormDiary;
 class TFormFileSettings;
+class TFormConvertVok2;
 class TFormNew;
 
 // The main window: one page container whose visible page is the program's
@@ -122,6 +123,7 @@ private:
   TFormNew* m_formNew = nullptr;
   TFormFileSettings* m_formFileSettings = nullptr;
   TFormDiary* m_formDiary = nullptr;
+  TFormConvertVok2* m_formConvertVok2 = nullptr;
   std::map<StartupStep, std::function<void()>> m_startupSteps;
   bool m_started = false;
   bool m_geometryRestored = false;
