@@ -116,11 +116,12 @@ TEST_F(MultiEditorPageTest, EditingACellMarksTheItemAndSavingWritesItAndResetsTh
 
   grid->setCurrentIndex(grid->model()->index(0, 4));
   grid->edit(grid->currentIndex());
-  QWidget* editor = QApplication::focusWidget();
+  auto* editor = grid->viewport()->findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
-  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  editor->selectAll();
   QTest::keyClicks(editor, " Maus (f) ");
   QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();  // the delegate commits after the key
   EXPECT_EQ(cell(0, 4), "Maus (f)");
   EXPECT_TRUE(save->isEnabled());
   auto* files = w<QTableWidget>("MultiEditorStringGridFiles");
@@ -151,6 +152,16 @@ TEST_F(MultiEditorPageTest, LeavingWithUnsavedChangesAsksAndCancelKeepsTheEdits)
   m_messages.questionAnswers = {0};
   QTest::mouseClick(w<QToolButton>("ToolButtonMultiEditorExit"), Qt::LeftButton);
   EXPECT_EQ(left, 1);
+}
+
+TEST_F(MultiEditorPageTest, PageWithAnOpenCellEditorIsTakenDownWithoutReadingDroppedItems) {
+  loadGroup();
+  search("o");
+  auto* grid = w<QTableView>("MultiEditorStringGridVocabulary");
+  grid->setCurrentIndex(grid->model()->index(0, 3));
+  grid->edit(grid->currentIndex());
+  ASSERT_NE(grid->viewport()->findChild<QLineEdit*>(), nullptr);
+  m_page.reset();  // the grid asked the model for rows of items already freed
 }
 
 TEST_F(MultiEditorPageTest, StatusLogHiddenWithoutThePreferenceAndNoGroupsSaysSo) {

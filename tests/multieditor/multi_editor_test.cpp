@@ -115,10 +115,11 @@ TEST(MultiEditorDuplicatesTest, CaseVariantsInTwoFilesFormOneGroupHiddenOnlyWhen
 }
 
 TEST(MultiEditorDuplicatesTest, ExchangeSortIsNotStableAndTheFastOrderFollowsIt) {
-  // b b b a: the first swap carries the first b to the end.
+  // b0 b1 b2 a3 a4: the first pass swaps b0 with a3, the second b1 with a4,
+  // so the b's end as b2 b0 b1.
   const TMultiEditorVocabularyItemArray items = {item(1, 1, "b"), item(1, 2, "b"), item(1, 3, "b"), item(1, 4, "a"),
                                                  item(1, 5, "a")};
-  const std::vector<int> expected = {3, 4, 1, 2, 0};
+  const std::vector<int> expected = {3, 4, 2, 0, 1};
   EXPECT_EQ(multieditor_duplicatesByExchangeSort(items, MultiEditorField::Language1, false), expected);
   EXPECT_EQ(multieditor_duplicates(items, MultiEditorField::Language1, false), expected);
 }

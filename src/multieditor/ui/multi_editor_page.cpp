@@ -84,7 +84,11 @@ MultiEditorPage::MultiEditorPage(QWidget* parent) : QWidget(parent) {
   multieditor_enter();
 }
 
-MultiEditorPage::~MultiEditorPage() = default;
+MultiEditorPage::~MultiEditorPage() {
+  // The grid outlives the items (children go after members) and still asks
+  // its model while it is taken down, so the model lets go of them first.
+  m_model->setRows(nullptr, {});
+}
 
 void MultiEditorPage::buildLayout() {
   auto* root = new QVBoxLayout(this);
@@ -445,7 +449,7 @@ void MultiEditorPage::multieditor_search() {
   std::vector<int> rows;
   {
     WaitCursor busy;
-    rows = multieditor_search(m_items, expression, fields, m_ignoreCase->isChecked());
+    rows = ::multieditor_search(m_items, expression, fields, m_ignoreCase->isChecked());
     showRows(rows);
   }
   log(QStringLiteral("Search completed (") + QString::number(rows.size()) + QStringLiteral(" entries)."));
