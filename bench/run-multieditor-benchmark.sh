@@ -33,6 +33,10 @@ ours() {
       printf "%.3f", t; found = 1 } END { if (!found) exit 1 }' "$data/multieditor.csv"
 }
 
+WH_BENCH_GROUP=$group "$build/bench/multi_editor_ui_bench" --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true --benchmark_format=csv >> "$data/multieditor.csv" 2>> "$data/multieditor.log" \
+  || { cat "$data/multieditor.log" >&2; exit 1; }
+
 # Peak memory of one load of the group (the whole process).
 peak_kb=$( { WH_BENCH_GROUP=$group /usr/bin/time -v "$build/bench/multi_editor_bench" \
   --benchmark_filter='^BM_LoadGroup$' --benchmark_min_time=0.01 > /dev/null 2> "$data/multieditor-time.log"; } 2>&1;
@@ -64,8 +68,11 @@ search_exact=$(ours BM_SearchAllFields/ignoreCase:0)
 dup1=$(ours BM_Duplicates/language:1/noIdentical:1)
 dup2=$(ours BM_Duplicates/language:2/noIdentical:1)
 dup_all=$(ours BM_Duplicates/language:1/noIdentical:0)
+show=$(ours BM_ShowSearchResults/broad:0)
+show_broad=$(ours BM_ShowSearchResults/broad:1)
+show_dup=$(ours BM_ShowDuplicates)
 awk -v load="$load" -v sql="$sql" -v kb="$peak_kb" -v s="$search" -v se="$search_exact" -v d1="$dup1" -v d2="$dup2" \
-    -v da="$dup_all" 'BEGIN {
+    -v da="$dup_all" -v sh="$show" -v sb="$show_broad" -v sd="$show_dup" 'BEGIN {
   fail = 0
   r = load / sql; ok = r <= 2; fail += !ok
   printf "%-52s %10s %10s %6s\n", "multi-file editor (5 files x 20,000 items, CPU medians)", "ours ms", "sqlite3 ms", "ratio"
@@ -74,6 +81,8 @@ awk -v load="$load" -v sql="$sql" -v kb="$peak_kb" -v s="$search" -v se="$search
   printf "%-52s %10.1f MB  %s (target < 150 MB)\n", "peak memory of the loading process", mb, ok ? "ok" : "TOO MUCH"
   ok = s < 100 && se < 100; fail += !ok
   printf "%-52s %10.1f ms (exact case %.1f ms)  %s (target < 100 ms)\n", "search all five fields, ignoring case", s, se, ok ? "ok" : "TOO SLOW"
-  ok = d1 < 1000 && d2 < 1000 && da < 1000; fail += !ok
-  printf "%-52s %10.1f / %.1f ms (all groups %.1f ms)  %s (target < 1000 ms)\n", "duplicates language 1 / 2", d1, d2, da, ok ? "ok" : "TOO SLOW"
+  ok = sh < 100 && sb < 100; fail += !ok
+  printf "%-52s %10.1f ms (\"e\", most rows: %.1f ms)  %s (target < 100 ms)\n", "search shown in the grid of the page", sh, sb, ok ? "ok" : "TOO SLOW"
+  ok = d1 < 1000 && d2 < 1000 && da < 1000 && sd < 1000; fail += !ok
+  printf "%-52s %10.1f / %.1f ms (all groups %.1f ms, shown %.1f ms)  %s (target < 1000 ms)\n", "duplicates language 1 / 2", d1, d2, da, sd, ok ? "ok" : "TOO SLOW"
   exit fail > 0 }'

@@ -1,6 +1,7 @@
 // Multi-file editor: a group of two copies of the demo file loaded, searched
 // and with one item edited; the duplicates of language 1; the page at the
 // window's minimum size.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,9 @@ const gallery::Registration searched("multi_editor_search", [](gallery::Context&
 
 const gallery::Registration duplicates("multi_editor_duplicates", [](gallery::Context& c) {
   MultiEditorPage* page = loadedPage(c);
+  // Both files are copies of the demo file: every group is identical, so
+  // they show only with identical entries included.
+  page->findChild<QCheckBox*>(QStringLiteral("MultiEditorCheckBoxNoIdenticalEntries"))->setChecked(false);
   page->multieditor_showDuplicates(MultiEditorField::Language1);
   c.save(QStringLiteral("multi_editor_duplicates"), &c.mainWindow());
 });

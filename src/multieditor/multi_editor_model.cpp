@@ -17,7 +17,8 @@ void MultiEditorVocabularyModel::setRows(const TMultiEditorVocabularyItemArray* 
 int MultiEditorVocabularyModel::lineCount(int row) const {
   const TMultiEditorVocabularyItem& item = (*m_items)[static_cast<size_t>(itemAt(row))];
   int lines = 1;
-  for (const QString& text : multieditor_texts(item)) lines = std::max(lines, static_cast<int>(text.count(u'\n')) + 1);
+  for (int f = 0; f < kMultiEditorFieldCount; ++f)
+    lines = std::max(lines, static_cast<int>(multieditor_field(item, static_cast<MultiEditorField>(f)).count(u'\n')) + 1);
   return lines;
 }
 

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 #include "base/drawn_icons.h"
 #include "base/messages.h"
@@ -53,26 +54,59 @@ void setAlternateColour(QAbstractItemView* view) {
 }
 
 // Width a column needs: its header in normal and bold type and every line of
-// its cells, plus the margin, never below the default width. Measuring every
-// cell of 100,000 rows would take most of a second, so lines are measured
-// from the longest down and the walk stops once no shorter line can be wider
-// than the widest found (a line is at most its length times the widest
-// character of the font).
-int columnWidth(const QFontMetrics& normal, const QFontMetrics& bold, const QString& header,
-                const std::vector<QStringView>& lines) {
-  int widest = std::max(normal.horizontalAdvance(header), bold.horizontalAdvance(header));
-  std::vector<QStringView> sorted = lines;
-  std::sort(sorted.begin(), sorted.end(), [](QStringView a, QStringView b) { return a.size() > b.size(); });
-  const int maxChar = std::max(1, normal.maxWidth());
-  for (QStringView line : sorted) {
-    if (line.size() * maxChar <= widest) break;
-    widest = std::max(widest, normal.horizontalAdvance(line.toString()));
+// its cells, plus the margin, never below the default width. Shaping every
+// line of 100,000 rows would take most of a second, so each line first gets
+// an upper bound (the sum of its characters' advances, or its length times
+// the font's widest character outside Latin-1), lines are shaped from the
+// largest bound down, and the walk stops once no bound can beat the widest
+// line found.
+class ColumnFit final {
+public:
+  explicit ColumnFit(const QFont& font) : m_normal(font), m_bold(boldOf(font)) {
+    for (int c = 0; c < 256; ++c) m_advance[static_cast<size_t>(c)] = m_normal.horizontalAdvance(QChar(c));
+    m_widest = std::max(1, m_normal.maxWidth());
   }
-  return std::max(widest + kFitMargin, kDefaultColumnWidth);
-}
+
+  int width(const QString& header, const std::vector<QStringView>& lines) const {
+    int widest = std::max(m_normal.horizontalAdvance(header), m_bold.horizontalAdvance(header));
+    std::vector<std::pair<int, QStringView>> bounded;
+    bounded.reserve(lines.size());
+    for (QStringView line : lines) {
+      const int bound = upperBound(line);
+      if (bound > widest) bounded.emplace_back(bound, line);
+    }
+    std::sort(bounded.begin(), bounded.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [bound, line] : bounded) {
+      if (bound <= widest) break;
+      widest = std::max(widest, m_normal.horizontalAdvance(line.toString()));
+    }
+    return std::max(widest + kFitMargin, kDefaultColumnWidth);
+  }
+
+private:
+  static QFont boldOf(QFont font) {
+    font.setBold(true);
+    return font;
+  }
+  int upperBound(QStringView line) const {
+    int sum = 0;
+    for (QChar c : line) sum += c.unicode() < 256 ? m_advance[c.unicode()] : m_widest;
+    return sum + 2;  // kerning and rounding never add more than this
+  }
+
+  QFontMetrics m_normal;
+  QFontMetrics m_bold;
+  std::array<int, 256> m_advance{};
+  int m_widest = 1;
+};
 
 void appendLines(std::vector<QStringView>& lines, const QString& text) {
-  for (QStringView line : QStringView(text).split(u'\n')) lines.push_back(line);
+  QStringView rest(text);
+  for (qsizetype at = rest.indexOf(u'\n'); at >= 0; at = rest.indexOf(u'\n')) {
+    lines.push_back(rest.left(at));
+    rest = rest.mid(at + 1);
+  }
+  lines.push_back(rest);
 }
 
 }  // namespace
@@ -379,10 +413,7 @@ void MultiEditorPage::fillFileGrid() {
     cell(row, 5, QString::number(file.marked));
   }
   refreshChangedColumn();
-  const QFontMetrics normal(m_fileGrid->font());
-  QFont boldFont = m_fileGrid->font();
-  boldFont.setBold(true);
-  const QFontMetrics bold(boldFont);
+  const ColumnFit fit(m_fileGrid->font());
   for (int column = 0; column < m_fileGrid->columnCount(); ++column) {
     std::vector<QString> texts;
     for (int row = 0; row < m_fileGrid->rowCount(); ++row)
@@ -391,7 +422,7 @@ void MultiEditorPage::fillFileGrid() {
     for (const QString& text : texts) appendLines(lines, text);
     const QString header = m_fileGrid->horizontalHeaderItem(column) ? m_fileGrid->horizontalHeaderItem(column)->text()
                                                                      : QString();
-    int width = columnWidth(normal, bold, header, lines);
+    int width = fit.width(header, lines);
     if (column >= 2) width = std::max(width, kIconColumnWidth);
     m_fileGrid->setColumnWidth(column, width);
   }
@@ -483,30 +514,29 @@ void MultiEditorPage::setRowHeights() {
 }
 
 void MultiEditorPage::fitVocabularyGrid() {
-  const QFontMetrics normal(m_grid->font());
-  QFont boldFont = m_grid->font();
-  boldFont.setBold(true);
-  const QFontMetrics bold(boldFont);
-  std::vector<QString> numbers;
-  const int rows = m_model->rowCount();
+  const ColumnFit fit(m_grid->font());
+  const std::vector<int>& rows = m_model->rows();
+  // The number columns: the largest number is the widest text.
+  qint64 largestId = 0;
+  int largestFile = 0;
+  for (int position : rows) {
+    const TMultiEditorVocabularyItem& item = m_items[static_cast<size_t>(position)];
+    largestId = std::max<qint64>(largestId, item.VocabularyID);
+    largestFile = std::max(largestFile, item.FileIndex);
+  }
+  const QString numbers[MultiEditorVocabularyModel::kFirstTextColumn] = {
+      QString::number(rows.size()), QString::number(largestId), QString::number(largestFile)};
+  std::vector<QStringView> lines;
+  lines.reserve(rows.size());
   for (int column = 0; column < MultiEditorVocabularyModel::kColumnCount; ++column) {
-    std::vector<QStringView> lines;
-    std::vector<QString> owned;
+    lines.clear();
     if (column < MultiEditorVocabularyModel::kFirstTextColumn) {
-      // Numbers: the longest text of the column is its widest.
-      QString longest;
-      for (int row = 0; row < rows; ++row) {
-        QString text = m_model->data(m_model->index(row, column)).toString();
-        if (text.size() > longest.size()) longest = std::move(text);
-      }
-      owned.push_back(longest);
-      lines.push_back(owned.back());
+      if (!rows.empty()) lines.push_back(numbers[column]);
     } else {
-      lines.reserve(static_cast<size_t>(rows));
       const auto field = static_cast<MultiEditorField>(column - MultiEditorVocabularyModel::kFirstTextColumn);
-      for (int position : m_model->rows()) appendLines(lines, multieditor_field(m_items[static_cast<size_t>(position)], field));
+      for (int position : rows) appendLines(lines, multieditor_field(m_items[static_cast<size_t>(position)], field));
     }
-    m_grid->setColumnWidth(column, columnWidth(normal, bold, m_model->headerData(column, Qt::Horizontal).toString(), lines));
+    m_grid->setColumnWidth(column, fit.width(m_model->headerData(column, Qt::Horizontal).toString(), lines));
   }
 }
 
