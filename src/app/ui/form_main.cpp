@@ -135,7 +135,10 @@ void TFormMain::wirePages() {
 
   connect(m_startPage, &StartPage::newFileRequested, this, &TFormMain::createNewFile);
   connect(m_startPage, &StartPage::openFileRequested, this, &TFormMain::openFromDialog);
-  connect(m_startPage, &StartPage::multiEditorRequested, this, [this] { showPage(PageMultiEditor); });
+  connect(m_startPage, &StartPage::multiEditorRequested, this, [this] {
+    showPage(PageMultiEditor);
+    m_multiEditorPage->multieditor_enter();
+  });
   connect(m_startPage, &StartPage::fileChosen, this,
           [this](const QString& file, int direction) { openVocabularyFile(file, direction); });
 
