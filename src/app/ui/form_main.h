@@ -14,7 +14,11 @@ class EditorPage;
 class LearningPage;
 class MultiEditorPage;
 class StartPage;
+class TFormCharacterTable;
+class TFormCorrect;
 class TFormFileSettings;
+class TFormLessonOverview;
+class TFormSearch;
 class TFormNew;
 
 // The main window: one page container whose visible page is the program's
@@ -48,6 +52,10 @@ public:
   MultiEditorPage* multiEditorPage() const { return m_multiEditorPage; }
   TFormNew* formNew() const { return m_formNew; }
   TFormFileSettings* formFileSettings() const { return m_formFileSettings; }
+  TFormSearch* formSearch() const { return m_formSearch; }
+  TFormLessonOverview* formLessonOverview() const { return m_formLessonOverview; }
+  TFormCorrect* formCorrect() const { return m_formCorrect; }
+  TFormCharacterTable* formCharacterTable() const { return m_formCharacterTable; }
   QMenu* languageMenu() const { return m_menuLanguage; }
 
   // --- start-up and files ---
@@ -89,6 +97,7 @@ protected:
 
 private:
   void buildMenu();
+  void wireEditingWindows();
   void retranslateUi();
   void runStartupStep(StartupStep step);
   void openFromDialog();
@@ -118,6 +127,10 @@ private:
   QAction* m_actionAbout = nullptr;
   TFormNew* m_formNew = nullptr;
   TFormFileSettings* m_formFileSettings = nullptr;
+  TFormSearch* m_formSearch = nullptr;
+  TFormLessonOverview* m_formLessonOverview = nullptr;
+  TFormCorrect* m_formCorrect = nullptr;
+  TFormCharacterTable* m_formCharacterTable = nullptr;
   std::map<StartupStep, std::function<void()>> m_startupSteps;
   bool m_started = false;
   bool m_geometryRestored = false;
