@@ -123,7 +123,10 @@ TEST_F(CharacterTable, DoubleClickInsertsAtTheCaretOfTheTargetField) {
   EXPECT_EQ(findNamed<QStatusBar>(form, "StatusBar1")->currentMessage(), "MemoEditorLang1Voc");
   form.SetTargetMemo(nullptr);  // the field lost the focus: it stays the target
   EXPECT_EQ(findNamed<QStatusBar>(form, "StatusBar1")->currentMessage(), "");
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 1)).center());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const QPoint beta = grid->visualItemRect(grid->item(0, 1)).center();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, beta);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, beta);
   EXPECT_EQ(memo->toPlainText(), QString::fromUtf8("aβb"));
   EXPECT_EQ(inserted, 1);
   // A hidden target takes nothing.

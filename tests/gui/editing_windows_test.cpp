@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -32,15 +33,16 @@ namespace {
 // typing would.
 void editCell(QTableView* view, int row, int column, const QString& text) {
   const QModelIndex index = view->model()->index(row, column);
-  view->setCurrentIndex(index);
-  view->edit(index);
-  QWidget* editor = QApplication::focusWidget();
-  ASSERT_NE(editor, nullptr);
-  auto* line = qobject_cast<QLineEdit*>(editor);
+  view->scrollTo(index);
+  const QPoint centre = view->visualRect(index).center();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+  auto* line = view->viewport()->findChild<QLineEdit*>();
   ASSERT_NE(line, nullptr);
-  line->selectAll();
-  QTest::keyClicks(line, text);
+  line->setText(text);
   QTest::keyClick(line, Qt::Key_Return);
+  QCoreApplication::processEvents();  // the delegate commits after the key
+  EXPECT_EQ(view->model()->index(row, column).data().toString(), text);
 }
 
 class EditingWindows : public ::testing::Test {
@@ -133,6 +135,7 @@ TEST_F(EditingWindows, SearchInEditingModeWritesEditedCellsAndShowsInEditor) {
             QString("The vocabulary item (ID %1) has been updated.").arg(ids[1]));
 
   // Duplicates of language 2: language 2 comes first, and its cell writes Language2.
+  findNamed<QTabWidget>(form, "PageControlSearch")->setCurrentIndex(1);
   findNamed<QPushButton>(form, "BitBtnDuplicatesLanguage2")->click();
   auto* duplicates = findNamed<QTableView>(form, "StringGridDuplicates");
   ASSERT_TRUE(duplicates->isVisibleTo(&form));
@@ -150,6 +153,7 @@ TEST_F(EditingWindows, SearchInEditingModeWritesEditedCellsAndShowsInEditor) {
   // No duplicates of language 1 (learned ones only): the label instead of the table.
   form.prepare(true);
   form.show();
+  findNamed<QTabWidget>(form, "PageControlSearch")->setCurrentIndex(1);
   findNamed<QCheckBox>(form, "CheckBoxDuplicatesOnlyLearned")->setChecked(true);
   findNamed<QPushButton>(form, "BitBtnDuplicatesLanguage1")->click();
   EXPECT_FALSE(duplicates->isVisibleTo(&form));

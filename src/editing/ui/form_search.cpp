@@ -203,7 +203,7 @@ void TFormSearch::FormShow() {
   const TSettings settings = db_createSettingsRecord();
   const QString language1 = getLanguageDescription(true);
   const QString language2 = getLanguageDescription(false);
-  const auto captionFor = [](const QString& language) {
+  const auto captionFor = [](const QString& language) -> QString {
     return rs::rssearchfindduplicates() + QStringLiteral(" \"") + language + QStringLiteral("\"!");
   };
   m_duplicates1->setText(captionFor(language1));
