@@ -459,7 +459,14 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     QWidget* focus = QApplication::focusWidget();
     const bool firstReceiver =
         widget && widget->window() == this && (widget == focus || (widget == this && (!focus || !isAncestorOf(focus))));
-    if (firstReceiver) handleFunctionKey(static_cast<QKeyEvent*>(event)->key());
+    // A modal window opened by the key can leave nothing focused when it
+    // closes, so the same event, passed on to the parents, would count again.
+    if (firstReceiver && event != m_functionKeyInFlight) {
+      m_functionKeyInFlight = event;
+      handleFunctionKey(static_cast<QKeyEvent*>(event)->key());
+    }
+  } else if (event->type() == QEvent::KeyRelease) {
+    m_functionKeyInFlight = nullptr;
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -131,6 +131,7 @@ private:
   TFormLessonOverview* m_formLessonOverview = nullptr;
   TFormCorrect* m_formCorrect = nullptr;
   TFormCharacterTable* m_formCharacterTable = nullptr;
+  const QEvent* m_functionKeyInFlight = nullptr;  // the key press being passed on
   std::map<StartupStep, std::function<void()>> m_startupSteps;
   bool m_started = false;
   bool m_geometryRestored = false;
