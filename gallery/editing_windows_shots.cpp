@@ -32,6 +32,9 @@ const gallery::Registration search("search", [](gallery::Context& c) {
   form->BitBtnSearchBeginClick();
   gallery::settle();
   c.save(QStringLiteral("search_results"), form);
+  // The demo has no duplicates; two of its words get the text of a third.
+  db_updateVocabularyField(2, 1, QStringLiteral("Bread"));
+  db_updateVocabularyField(3, 1, QStringLiteral("bread"));
   form->findDuplicates(true);
   form->findChild<QTabWidget*>(QStringLiteral("PageControlSearch"))->setCurrentIndex(1);
   gallery::settle();

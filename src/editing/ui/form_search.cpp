@@ -128,6 +128,7 @@ TFormSearch::TFormSearch(QWidget* parent) : QDialog(parent) {
   m_searchShow = button(searchTab, "BitBtnSearchShowInEditor");
   m_searchShow->setText(tr("Show search result in editor!"));
   searchLayout->addWidget(m_searchShow, 0, Qt::AlignRight);
+  searchLayout->addStretch(0);  // keeps the controls at the top while the table is hidden
   m_tabs->addTab(searchTab, tr("Vocabulary"));
 
   // Duplicates tab
@@ -153,6 +154,7 @@ TFormSearch::TFormSearch(QWidget* parent) : QDialog(parent) {
   m_duplicatesShow = button(duplicatesTab, "BitBtnShowDuplicateEntryInEditor");
   m_duplicatesShow->setText(tr("Show duplicate in editor!"));
   duplicatesLayout->addWidget(m_duplicatesShow, 0, Qt::AlignRight);
+  duplicatesLayout->addStretch(0);
   m_tabs->addTab(duplicatesTab, tr("Duplicates"));
 
   m_status = new QStatusBar(this);
