@@ -98,6 +98,7 @@ protected:
 private:
   void buildMenu();
   void wireEditingWindows();
+  void wirePages();
   void retranslateUi();
   void runStartupStep(StartupStep step);
   void openFromDialog();
