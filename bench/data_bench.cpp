@@ -48,6 +48,21 @@ void BM_LessonTableWithStatistics(benchmark::State& state) {
 }
 BENCHMARK(BM_LessonTableWithStatistics)->Unit(benchmark::kMillisecond);
 
+// The search window's query over all five fields (bench/sql/search_all_fields.sql).
+void BM_SearchAllFields(benchmark::State& state) {
+  openLarge(state);
+  const QString condition = QStringLiteral(
+      " and (Language1 like :PSP OR Synonyms1 like :PSP OR Language2 like :PSP OR Synonyms2 like :PSP OR "
+      "Comment like :PSP) ");
+  for (auto _ : state) {
+    TDuplicateItemArray items;
+    db_searchVocabulary(QStringLiteral("kalo"), condition, items);
+    benchmark::DoNotOptimize(items.data());
+  }
+  db_free();
+}
+BENCHMARK(BM_SearchAllFields)->Unit(benchmark::kMillisecond);
+
 void BM_CountInQueue(benchmark::State& state) {
   openLarge(state);
   for (auto _ : state) benchmark::DoNotOptimize(db_countInQueue(1));

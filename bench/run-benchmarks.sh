@@ -96,6 +96,7 @@ row "db_countInQueue" "$(ours BM_CountInQueue)" "$(cli "$large" "$sql/count_in_q
 row "db_countUnlearned" "$(ours BM_CountUnlearned)" "$(cli "$large" "$sql/count_unlearned.sql" "$schema")" 2
 row "wizard query (db_loadVocabularyArray)" "$(ours BM_WizardQuery)" "$(cli "$large" "$sql/wizard.sql" "$schema")" 2
 row "db_loadAllVocabularyWithLesson" "$(ours BM_LoadAllVocabularyWithLesson)" "$(cli "$large" "$sql/load_all_with_lesson.sql" "$schema")" 2
+row "db_searchVocabulary, all five fields" "$(ours BM_SearchAllFields)" "$(cli "$large" "$sql/search_all_fields.sql" "$schema")" 2
 row "db_addVocabularyItems vs .import" "$(ours BM_AddVocabularyItems)" "$(cli_import)" 2
 
 echo

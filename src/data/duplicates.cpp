@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,38 +13,70 @@
 #include "data/lessons.h"
 
 // Two items are duplicates when one's text, taken as a LIKE pattern, matches
-// the other's. Without "%" or "_" in either text that is byte equality after
-// folding ASCII letters, so items are grouped by the folded text, and only the
-// few texts holding a wildcard are tried as patterns against the others.
+// the other's. LIKE reads a text up to its first NUL byte as characters the
+// way SQLite decodes UTF-8 (malformed sequences become U+FFFD, a stray
+// continuation byte stands for itself) and compares ASCII letters without
+// case. Each text is turned into that character sequence (its key); without
+// "%" or "_" two texts match exactly when their keys are equal, so items are
+// grouped by key, and only the few texts holding a wildcard are tried as
+// patterns against the others.
 
 namespace {
 
+using Key = std::u32string;
+
 struct Candidate {
-  int id = 0;
+  qint64 id = 0;
   bool hasLesson = false;  // only such items are listed
   bool learned = false;
-  std::string text;        // the compared language, as stored
-  std::string key;         // text with ASCII letters folded to lower case
-  std::string reversedKey; // key read backwards, bytewise
-  std::string name, first, firstSynonyms, second, secondSynonyms, comment;
+  int storageClass = 0;    // order of SQLite's sort: 1 number, 2 text, 3 blob
+  double number = 0;
+  std::string stored;      // the compared value as stored (text or blob bytes)
+  std::string text;        // what LIKE sees: the bytes before the first NUL
+  Key key;                 // text as characters, ASCII letters folded
+  Key reversedKey;
+  QString name, first, firstSynonyms, second, secondSynonyms, comment;
 };
 
-std::string foldAscii(std::string_view text) {
-  std::string key(text);
-  for (char& c : key)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+// SQLite's reading of one character (sqlite3Utf8Read), which LIKE uses; it
+// differs from a strict UTF-8 decoder, so it is written out here.
+char32_t readCharacter(const unsigned char*& p) {
+  std::uint32_t c = *p++;
+  if (c < 0xc0) return c;
+  static constexpr unsigned char lead[64] = {
+      0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+      22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+      12, 13, 14, 15, 0,  1,  2,  3,  4,  5,  6,  7,  0,  1,  2,  3,  0,  1,  0,  0};
+  c = lead[c - 0xc0];
+  while ((*p & 0xc0) == 0x80) c = (c << 6) + (0x3f & *p++);
+  if (c < 0x80 || (c & 0xfffff800) == 0xd800 || (c & 0xfffffffe) == 0xfffe) c = 0xfffd;
+  return c;
+}
+
+Key likeKey(const std::string& text) {
+  Key key;
+  key.reserve(text.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(text.c_str());
+  while (*p != 0) {
+    char32_t c = readCharacter(p);
+    if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
+    key.push_back(c);
+  }
   return key;
 }
 
-bool hasWildcard(std::string_view text) { return text.find_first_of("%_") != std::string_view::npos; }
+bool isWildcard(char32_t c) { return c == '%' || c == '_'; }
+bool hasWildcard(const Key& key) { return std::any_of(key.begin(), key.end(), isWildcard); }
 
 // Whether text matches pattern under LIKE (ASCII letters without case, no escape).
 bool likeMatches(const std::string& text, const std::string& pattern) {
   return sqlite3_strlike(pattern.c_str(), text.c_str(), 0) == 0;
 }
 
-std::string columnText(const SQLite::Column& column) {
-  return std::string(static_cast<const char*>(column.getText()), static_cast<std::size_t>(column.getBytes()));
+// Whether this SQLite lets LIKE match BLOB values; Debian's build never does.
+bool likeMatchesBlobs() {
+  SQLite::Statement query(dbx::connection(), "select x'61' like x'61'");
+  return query.executeStep() && query.getColumn(0).getInt() != 0;
 }
 
 std::vector<Candidate> loadCandidates(bool language1) {
@@ -58,26 +91,44 @@ std::vector<Candidate> loadCandidates(bool language1) {
                                 "v.LastLearned21 <> \"\"), v.Language2, l.Name, v.Synonyms2, v.Language1, "
                                 "v.Synonyms1, v.Comment from Vocabulary as v left join Lessons as l on "
                                 "v.LessonsID = l.LessonsID where v.Language2 is not null";
+  const bool blobsMatch = likeMatchesBlobs();
   SQLite::Statement query(dbx::connection(), sql);
   std::vector<Candidate> items;
   while (query.executeStep()) {
+    const SQLite::Column value = query.getColumn(3);
+    const int type = value.getType();  // before any conversion
+    if (type == SQLITE_BLOB && !blobsMatch) continue;
     Candidate& c = items.emplace_back();
-    c.id = query.getColumn(0).getInt();
+    c.id = query.getColumn(0).getInt64();
     c.hasLesson = query.getColumn(1).getInt() != 0;
     c.learned = query.getColumn(2).getInt() != 0;  // NULL dates are not learned
-    c.text = columnText(query.getColumn(3));
-    c.key = foldAscii(c.text);
+    c.storageClass = type == SQLITE_TEXT ? 2 : type == SQLITE_BLOB ? 3 : 1;
+    if (c.storageClass == 1) c.number = value.getDouble();
+    // Numbers are compared as the text SQLite makes of them.
+    c.stored.assign(static_cast<const char*>(value.getText()), static_cast<std::size_t>(value.getBytes()));
+    c.text = c.stored.c_str();
+    c.key = likeKey(c.text);
     c.reversedKey.assign(c.key.rbegin(), c.key.rend());
     if (c.hasLesson) {
-      c.name = columnText(query.getColumn(4));
-      c.first = c.text;
-      c.firstSynonyms = columnText(query.getColumn(5));
-      c.second = columnText(query.getColumn(6));
-      c.secondSynonyms = columnText(query.getColumn(7));
-      c.comment = columnText(query.getColumn(8));
+      c.name = dbx::text(query.getColumn(4));
+      c.first = dbx::text(value);
+      c.firstSynonyms = dbx::text(query.getColumn(5));
+      c.second = dbx::text(query.getColumn(6));
+      c.secondSynonyms = dbx::text(query.getColumn(7));
+      c.comment = dbx::text(query.getColumn(8));
     }
   }
   return items;
+}
+
+// SQLite's order of the compared column: numbers by value, then texts and
+// blobs bytewise; ties by ID.
+bool sortsBefore(const Candidate* a, const Candidate* b) {
+  if (a->storageClass != b->storageClass) return a->storageClass < b->storageClass;
+  if (a->storageClass == 1 && a->number != b->number) return a->number < b->number;
+  if (a->storageClass != 1)
+    if (const int order = a->stored.compare(b->stored); order != 0) return order < 0;
+  return a->id < b->id;
 }
 
 // Texts sorted by their folded form and by its reverse, so that the texts a
@@ -92,14 +143,15 @@ public:
   const std::vector<const Candidate*>& byKey() const { return m_byKey; }
 
   // The smaller of the two ranges that can hold matches of the pattern.
-  Range candidates(const std::string& pattern) {
+  Range candidates(const Key& pattern) {
     if (m_byReversed.empty() && !m_byKey.empty()) {  // only files with patterns need it
       m_byReversed = m_byKey;
       sortBy(m_byReversed, &Candidate::reversedKey);
     }
-    const std::string prefix = foldAscii(pattern.substr(0, pattern.find_first_of("%_")));
-    std::string suffix = foldAscii(pattern.substr(pattern.find_last_of("%_") + 1));
-    std::reverse(suffix.begin(), suffix.end());
+    const auto firstWildcard = std::find_if(pattern.begin(), pattern.end(), isWildcard);
+    const auto lastWildcard = std::find_if(pattern.rbegin(), pattern.rend(), isWildcard);
+    const Key prefix(pattern.begin(), firstWildcard);
+    const Key suffix(pattern.rbegin(), lastWildcard);
     const Range first = range(m_byKey, prefix, &Candidate::key);
     const Range last = range(m_byReversed, suffix, &Candidate::reversedKey);
     return first.size() <= last.size() ? first : last;
@@ -107,18 +159,18 @@ public:
 
 private:
   // Sorting views beside the pointers saves a memory access per comparison.
-  static void sortBy(std::vector<const Candidate*>& items, std::string Candidate::*field) {
-    std::vector<std::pair<std::string_view, const Candidate*>> keyed;
+  static void sortBy(std::vector<const Candidate*>& items, Key Candidate::*field) {
+    std::vector<std::pair<std::u32string_view, const Candidate*>> keyed;
     keyed.reserve(items.size());
     for (const Candidate* c : items) keyed.emplace_back(c->*field, c);
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < keyed.size(); ++i) items[i] = keyed[i].second;
   }
 
-  static Range range(const std::vector<const Candidate*>& sorted, const std::string& start,
-                     std::string Candidate::*field) {
-    auto below = [&](const Candidate* c, const std::string& p) { return (c->*field).compare(0, p.size(), p) < 0; };
-    auto above = [&](const std::string& p, const Candidate* c) { return (c->*field).compare(0, p.size(), p) > 0; };
+  static Range range(const std::vector<const Candidate*>& sorted, const Key& start,
+                     Key Candidate::*field) {
+    auto below = [&](const Candidate* c, const Key& p) { return (c->*field).compare(0, p.size(), p) < 0; };
+    auto above = [&](const Key& p, const Candidate* c) { return (c->*field).compare(0, p.size(), p) > 0; };
     const auto lo = std::lower_bound(sorted.begin(), sorted.end(), start, below);
     const auto hi = std::upper_bound(lo, sorted.end(), start, above);
     return Range(sorted.data() + (lo - sorted.begin()), static_cast<std::size_t>(hi - lo));
@@ -127,8 +179,6 @@ private:
   std::vector<const Candidate*> m_byKey;
   std::vector<const Candidate*> m_byReversed;
 };
-
-QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
@@ -161,8 +211,8 @@ void db_findDuplicates(bool language1, bool onlyLearned, TDuplicateItemArray& it
     // side, tried only on the texts that share its fixed beginning or end.
     // The listed side (a) as a pattern against the partners (b):
     for (const Candidate& a : all) {
-      if (!listable(a) || !hasWildcard(a.text) || marked(&a)) continue;
-      for (const Candidate* b : partnerIndex.candidates(a.text))
+      if (!listable(a) || !hasWildcard(a.key) || marked(&a)) continue;
+      for (const Candidate* b : partnerIndex.candidates(a.key))
         if (b->id != a.id && likeMatches(b->text, a.text)) {
           mark(&a);
           break;
@@ -171,24 +221,20 @@ void db_findDuplicates(bool language1, bool onlyLearned, TDuplicateItemArray& it
     // A partner (b) as a pattern against the listed side (a), which is part
     // of the partners:
     for (const Candidate* b : partnerIndex.byKey()) {
-      if (!hasWildcard(b->text)) continue;
-      for (const Candidate* a : partnerIndex.candidates(b->text))
+      if (!hasWildcard(b->key)) continue;
+      for (const Candidate* a : partnerIndex.candidates(b->key))
         if (a->id != b->id && listable(*a) && !marked(a) && likeMatches(a->text, b->text)) mark(a);
     }
 
     std::vector<const Candidate*> found;
     for (const Candidate& c : all)
       if (listable(c) && marked(&c)) found.push_back(&c);
-    // Bytewise order of the stored text, as SQLite sorts text; ties by ID.
-    std::sort(found.begin(), found.end(), [](const Candidate* a, const Candidate* b) {
-      if (const int order = a->text.compare(b->text); order != 0) return order < 0;
-      return a->id < b->id;
-    });
+    std::sort(found.begin(), found.end(), sortsBefore);
     TDuplicateItemArray result;
     result.reserve(found.size());
     for (const Candidate* c : found)
-      result.push_back(TDuplicateItem{c->id, fromUtf8(c->name), fromUtf8(c->first), fromUtf8(c->firstSynonyms),
-                                      fromUtf8(c->second), fromUtf8(c->secondSynonyms), fromUtf8(c->comment)});
+      result.push_back(TDuplicateItem{static_cast<decltype(TDuplicateItem::VocabularyID)>(c->id), c->name, c->first,
+                                      c->firstSynonyms, c->second, c->secondSynonyms, c->comment});
     items = std::move(result);
     return 0;
   });

@@ -28,4 +28,6 @@
   X(rsfilesettingslanguage2, "Language 2:") \
   X(rsfilesettingssubdirectoryimagefiles, "Subdirectory for image files:") \
   X(rsfilesettingssubdirectorypronunciationfiles, "Subdirectory for pronunciation files:") \
-  X(rsfilesettingsseparator, "Separator:")
+  X(rsfilesettingsseparator, "Separator:") \
+  X(rscharactertablelistsstored, "The lists are stored in the following directory:") \
+  X(rscharactertabledoubleclick, "Insert a character by doubleclicking on it.")

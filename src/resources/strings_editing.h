@@ -2,6 +2,24 @@
 
 // Resource strings of editing: X(identifier, "English text").
 #define WH_RS_EDITING(X)                                                                                           \
+  X(rsmiscabbreviationid, "ID")                                                                                    \
+  X(rsmiscsynonyms, "Synonyms")                                                                                    \
+  X(rsmisccomment, "Comment")                                                                                      \
+  X(rsmiscstatuseditnote, "Double click into the cells for live editing the entries.")                             \
+  X(rsmiscstatusreadonly,                                                                                          \
+    "Read-only mode. Open this window in the editor for live editing in the table.")                              \
+  X(rsmiscstatusvocabularyitemgotupdated, "The vocabulary item (ID %s) has been updated.")                         \
+  X(rssearchfindduplicates, "Find duplicates in language")                                                         \
+  X(rssearchnosearchexpression, "You must enter a search expression!")                                             \
+  X(rssearchnosearchfieldselected, "You must select at least one search field!")                                   \
+  X(rssearchnumberofresults, "Number of results:")                                                                 \
+  X(rssearchchooselesson, "Choose lesson!")                                                                        \
+  X(rssearchnosourcelesson, "Choose a lesson which should be the source!")                                         \
+  X(rssearchnodestinationlesson, "Choose a lesson which should be the destination!")                               \
+  X(rssearchidenticallessons, "The source lesson and destination lesson are identical!")                           \
+  X(rssearchmoveconfirmation, "Do you really want to move the %s selected vocabulary item(s)?")                    \
+  X(rssearchmoveconfirmationyes, "Yes, move the vocabulary item(s)!")                                              \
+  X(rscorrectnovocabularyitem, "You have to enter text for both languages!")                                       \
   X(rsmiscprefixvocabularyitem, "Vocabulary item")                                                                 \
   X(rsmiscprefixsynonyms, "Synonyms")                                                                              \
   X(rsmiscprefixpronunciation, "Pronunciation")                                                                    \

@@ -2,8 +2,6 @@
 
 // Resource strings of the exchange formats: X(identifier, "English text").
 #define WH_RS_EXCHANGE(X)                                                                                          \
-  X(rsmiscsynonyms, "Synonyms")                                                                                    \
-  X(rsmisccomment, "Comment")                                                                                      \
   X(rscsvopendialogtitle, "Open CSV file")                                                                         \
   X(rscsvopendialogfilter, "csv file|*.csv")                                                                       \
   X(rsvok2original, "Original")                                                                                    \

@@ -118,4 +118,46 @@ TEST(Duplicates, SameRowsAsTheSelfJoinOnGeneratedFiles) {
   }
 }
 
+// Values that are not plain UTF-8 text: LIKE reads malformed bytes as U+FFFD
+// or as themselves, stops at a NUL byte, compares numbers as their text and
+// (in Debian's SQLite) never matches a BLOB. Each case is a list of SQL
+// literals stored as Language1.
+TEST(Duplicates, SameRowsAsTheSelfJoinForBytesNumbersAndBlobs) {
+  struct Case {
+    QStringList values;
+    int listed;  // rows the self-join gives
+  };
+  const Case cases[] = {
+      {{"cast(x'61c080' as text)", "cast(x'61efbfbd' as text)"}, 2},    // overlong NUL and U+FFFD
+      {{"cast(x'e0808062' as text)", "cast(x'c0af62' as text)"}, 2},    // two malformed forms
+      {{"cast(x'80' as text)", "cast(x'c280' as text)"}, 2},            // stray byte reads as U+0080
+      {{"cast(x'610062' as text)", "cast(x'610063' as text)", "'a'"}, 3},  // NUL ends the text
+      {{"cast(x'ff41' as text)", "cast(x'ff61' as text)"}, 2},
+      {{"cast(x'c0' as text)", "'_'"}, 2},
+      {{"x'616263'", "'abc'", "x'616263'"}, 0},  // BLOBs
+      {{"x'616263'", "'abc'", "'ABC'"}, 2},
+      {{"5", "'5'", "5.0", "'5.0'", "'5_0'"}, 5},
+      {{"12", "'%2'", "x'3132'", "3"}, 2},
+  };
+  for (const Case& c : cases) {
+    VocabularyFixture file;
+    const int l = file.addLesson("L");
+    for (const QString& value : c.values)
+      file.exec(QString("INSERT INTO Vocabulary (LessonsID, Language1, Language2, LastLearned12, LastLearned21) "
+                        "VALUES (%1, %2, %2, '', '')")
+                    .arg(l)
+                    .arg(value));
+    ScriptedMessages messages;
+    OpenedVocabularyFile open(file.path());
+    for (bool language1 : {true, false}) {
+      TDuplicateItemArray fast, reference;
+      db_findDuplicates(language1, false, fast);
+      db_findDuplicatesBySelfJoin(language1, false, reference);
+      EXPECT_EQ(static_cast<int>(reference.size()), c.listed) << c.values.join('|').toStdString();
+      EXPECT_EQ(fast, reference) << c.values.join('|').toStdString() << " language1 " << language1;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
 }  // namespace

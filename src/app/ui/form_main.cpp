@@ -31,6 +31,10 @@
 #include "data/lessons.h"
 #include "dialogs/ui/form_file_settings.h"
 #include "dialogs/ui/form_new.h"
+#include "dialogs/ui/form_character_table.h"
+#include "editing/ui/form_correct.h"
+#include "editing/ui/form_lesson_overview.h"
+#include "editing/ui/form_search.h"
 #include "editing/ui/editor_page.h"
 #include "exchange/ui/form_convert_vok2.h"
 #include "learning/learning_selection.h"
@@ -113,6 +117,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
   m_formDiary = new TFormDiary(this);
   m_formConvertVok2 = new TFormConvertVok2(this);
   connect(m_actionConvertVok2, &QAction::triggered, m_formConvertVok2, &TFormConvertVok2::showMe);
+  wireEditingWindows();
 
   wirePages();
 
@@ -124,6 +129,49 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
 TFormMain::~TFormMain() {
   qApp->removeEventFilter(this);
   db_free();
+}
+
+// Search, lesson overview, correction and character table: opened from the
+// pages' tool buttons; the editor shows what they point at.
+void TFormMain::wireEditingWindows() {
+  m_formSearch = new TFormSearch(this);
+  m_formCorrect = new TFormCorrect(this);
+  m_formLessonOverview = new TFormLessonOverview(this);
+  m_formCharacterTable = new TFormCharacterTable(this);
+  const auto reselectEditorItem = [this] {
+    m_editorPage->editor_showLessonAndItem(m_editorPage->editor_getSelectedLesson(),
+                                           m_editorPage->currentVocabularyID());
+  };
+  connect(m_dashboardPage, &DashboardPage::searchRequested, this, [this] { m_formSearch->showMe(false); });
+  connect(m_dashboardPage, &DashboardPage::lessonOverviewRequested, this,
+          [this] { m_formLessonOverview->showMe(false, false); });
+  connect(m_editorPage, &EditorPage::findRequested, this, [this, reselectEditorItem] {
+    m_formSearch->showMe(true);
+    reselectEditorItem();
+  });
+  connect(m_editorPage, &EditorPage::overviewRequested, this, [this, reselectEditorItem] {
+    m_formLessonOverview->showMe(true, false);
+    reselectEditorItem();
+  });
+  connect(m_formSearch, &TFormSearch::showInEditorRequested, m_editorPage, &EditorPage::editor_showLessonAndItem);
+  connect(m_formLessonOverview, &TFormLessonOverview::showInEditorRequested, m_editorPage,
+          &EditorPage::editor_showLessonAndItem);
+  connect(m_learningPage, &LearningPage::correctionRequested, this, [this](auto vocabularyId) {
+    m_formCorrect->showMe(vocabularyId);
+    m_learningPage->reloadCurrentItem();
+  });
+  const auto showCharacterTable = [this] {
+    m_formCharacterTable->show();
+    m_formCharacterTable->raise();
+  };
+  connect(m_editorPage, &EditorPage::characterTableRequested, this, showCharacterTable);
+  connect(m_learningPage, &LearningPage::characterTableRequested, this, showCharacterTable);
+  connect(m_editorPage, &EditorPage::characterTableTargetChanged, m_formCharacterTable,
+          &TFormCharacterTable::SetTargetMemo);
+  connect(m_learningPage, &LearningPage::characterTableTargetChanged, m_formCharacterTable,
+          &TFormCharacterTable::SetTargetMemo);
+  connect(m_formCharacterTable, &TFormCharacterTable::characterInserted, m_editorPage,
+          &EditorPage::setVocabularyToChanged);
 }
 
 // The one place where pages meet: each page only signals what it cannot do
@@ -463,7 +511,14 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     QWidget* focus = QApplication::focusWidget();
     const bool firstReceiver =
         widget && widget->window() == this && (widget == focus || (widget == this && (!focus || !isAncestorOf(focus))));
-    if (firstReceiver) handleFunctionKey(static_cast<QKeyEvent*>(event)->key());
+    // A modal window opened by the key can leave nothing focused when it
+    // closes, so the same event, passed on to the parents, would count again.
+    if (firstReceiver && event != m_functionKeyInFlight) {
+      m_functionKeyInFlight = event;
+      handleFunctionKey(static_cast<QKeyEvent*>(event)->key());
+    }
+  } else if (event->type() == QEvent::KeyRelease) {
+    m_functionKeyInFlight = nullptr;
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -17,6 +17,10 @@ class StartPage;
 class TFormDiary;
 class TFormFileSettings;
 class TFormConvertVok2;
+class TFormCharacterTable;
+class TFormCorrect;
+class TFormLessonOverview;
+class TFormSearch;
 class TFormNew;
 
 // The main window: one page container whose visible page is the program's
@@ -51,6 +55,10 @@ public:
   TFormNew* formNew() const { return m_formNew; }
   TFormFileSettings* formFileSettings() const { return m_formFileSettings; }
   TFormDiary* formDiary() const { return m_formDiary; }
+  TFormSearch* formSearch() const { return m_formSearch; }
+  TFormLessonOverview* formLessonOverview() const { return m_formLessonOverview; }
+  TFormCorrect* formCorrect() const { return m_formCorrect; }
+  TFormCharacterTable* formCharacterTable() const { return m_formCharacterTable; }
   QMenu* languageMenu() const { return m_menuLanguage; }
 
   // --- start-up and files ---
@@ -92,6 +100,7 @@ protected:
 
 private:
   void buildMenu();
+  void wireEditingWindows();
   void wirePages();
   void retranslateUi();
   void runStartupStep(StartupStep step);
@@ -124,6 +133,11 @@ private:
   TFormFileSettings* m_formFileSettings = nullptr;
   TFormDiary* m_formDiary = nullptr;
   TFormConvertVok2* m_formConvertVok2 = nullptr;
+  TFormSearch* m_formSearch = nullptr;
+  TFormLessonOverview* m_formLessonOverview = nullptr;
+  TFormCorrect* m_formCorrect = nullptr;
+  TFormCharacterTable* m_formCharacterTable = nullptr;
+  const QEvent* m_functionKeyInFlight = nullptr;  // the key press being passed on
   std::map<StartupStep, std::function<void()>> m_startupSteps;
   bool m_started = false;
   bool m_geometryRestored = false;

@@ -1,0 +1,1 @@
+select VocabularyID, Name, Language1, Language2, Synonyms1, Synonyms2, Comment from Lessons, Vocabulary where Lessons.LessonsID = Vocabulary.LessonsID  and (Language1 like '%kalo%' OR Synonyms1 like '%kalo%' OR Language2 like '%kalo%' OR Synonyms2 like '%kalo%' OR Comment like '%kalo%')  order by Name asc, VocabularyID asc;
