@@ -19,7 +19,7 @@
 namespace {
 
 struct Candidate {
-  int id = 0;
+  std::int64_t id = 0;
   bool hasLesson = false;  // only such items are listed
   bool learned = false;
   std::string text;        // the compared language, as stored
@@ -62,7 +62,7 @@ std::vector<Candidate> loadCandidates(bool language1) {
   std::vector<Candidate> items;
   while (query.executeStep()) {
     Candidate& c = items.emplace_back();
-    c.id = query.getColumn(0).getInt();
+    c.id = query.getColumn(0).getInt64();
     c.hasLesson = query.getColumn(1).getInt() != 0;
     c.learned = query.getColumn(2).getInt() != 0;  // NULL dates are not learned
     c.text = columnText(query.getColumn(3));
@@ -215,7 +215,7 @@ void db_findDuplicatesBySelfJoin(bool language1, bool onlyLearned, TDuplicateIte
     TDuplicateItemArray result;
     while (query.executeStep()) {
       TDuplicateItem& item = result.emplace_back();
-      item.VocabularyID = query.getColumn("id").getInt();
+      item.VocabularyID = query.getColumn("id").getInt64();
       item.LessonName = dbx::text(query.getColumn("n"));
       item.Language1 = dbx::text(query.getColumn("l1"));
       item.Synonyms1 = dbx::text(query.getColumn("s1"));

@@ -10,6 +10,7 @@
 #include "data/connection.h"
 #include "data/database.h"
 #include "data/definitions.h"
+#include "data/lesson_table.h"
 #include "data/lessons.h"
 #include "data/settings.h"
 #include "data/statistics.h"
@@ -152,6 +153,55 @@ TEST_F(HostileFileTest, AFileLockedForLongIsSaidToBeLocked) {
   EXPECT_EQ(messages.texts(),
             QStringList{"The vocabulary file is locked by another program. Please try again later."});
   db_free();
+}
+
+TEST_F(HostileFileTest, KeysBeyond32BitsReachTheirOwnRows) {
+  // The big keys share their low 32 bits with lesson 1 and item 2.
+  constexpr std::int64_t bigLesson = 4294967297, bigItem = 4294967298;
+  VocabularyFixture file;
+  file.exec("INSERT INTO Lessons (LessonsID, Name) VALUES (1, 'One'), (4294967297, 'Big');"
+            "INSERT INTO Vocabulary (VocabularyID, LessonsID, Language1, Language2, Box12, Box21, LastLearned12, "
+            "LastLearned21, Counter12, Counter21) VALUES (2, 1, 'one', 'eins', 5, 5, '', '', 0, 0), "
+            "(4294967298, 4294967297, 'big', 'groß', 5, 5, '', '', 0, 0)");
+  ASSERT_TRUE(db_openDatabase(file.path(), true));
+
+  EXPECT_EQ(db_getLessonID("Big"), bigLesson);
+  EXPECT_EQ(db_countVocabularyOfLesson(bigLesson), 1);
+  TLessonTable table;
+  std::vector<std::int64_t> lessonIds;
+  db_fillLessonTable(table, true, 0, &lessonIds);
+  EXPECT_EQ(lessonIds, (std::vector<std::int64_t>{bigLesson, 1}));
+
+  TVocabularyItem item;
+  db_loadVocabularyItem(bigItem, item);
+  EXPECT_EQ(item.VocabularyID, bigItem);
+  EXPECT_EQ(item.LessonsID, bigLesson);
+  EXPECT_EQ(item.Language1, "big");
+  EXPECT_EQ(db_getPositionInLesson(bigItem, "Big"), 1);
+
+  // Learning the big lesson writes its own item only.
+  EXPECT_TRUE(db_updateLearnedItem(bigItem, "1", 3));
+  TStatistics phase;
+  phase.LessonsID = bigLesson;
+  EXPECT_TRUE(db_addStatistics(phase));
+  TStatisticsArray phases;
+  db_loadStatisticsOfLesson(bigLesson, "1", phases);
+  ASSERT_EQ(phases.size(), 1u);
+  EXPECT_EQ(phases[0].LessonsID, bigLesson);
+  TVocabularyStatisticsOneLessonArray boxes;
+  db_loadVocabularyStatisticsOfLesson(bigLesson, 1, boxes);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].VocabularyID, bigItem);
+  EXPECT_EQ(file.queryValue("SELECT Box12 FROM Vocabulary WHERE VocabularyID = 2").toInt(), 5);
+  EXPECT_EQ(file.queryValue("SELECT Box12 FROM Vocabulary WHERE VocabularyID = 4294967298").toInt(), 3);
+
+  // Moving and deleting reach the big keys, never lesson 1 and its item.
+  EXPECT_TRUE(db_moveVocabularyItems({bigItem}, bigLesson));
+  EXPECT_TRUE(db_deleteVocabularyItem(bigItem));
+  EXPECT_TRUE(db_deleteLesson(bigLesson));
+  EXPECT_EQ(file.queryValue("SELECT group_concat(LessonsID) FROM Lessons").toString(), "1");
+  EXPECT_EQ(file.queryValue("SELECT group_concat(VocabularyID) FROM Vocabulary").toString(), "2");
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join('|').toStdString();
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(LessonQueries, LessonTableJoinsItemsAndSkipsOrphans) {
   OpenedVocabularyFile open(file.path());
 
   TLessonTable table(12);
-  std::vector<int> ids{42};  // appended to, not cleared
+  std::vector<std::int64_t> ids{42};  // appended to, not cleared
   db_fillLessonTable(table, true, 0, &ids);
   EXPECT_EQ(table.titles[0], "Name");
   EXPECT_EQ(table.titles[1], "Count");
@@ -105,7 +105,7 @@ TEST_F(LessonQueries, LessonTableJoinsItemsAndSkipsOrphans) {
   EXPECT_EQ(table.cell(1, 1), "3");
   EXPECT_EQ(table.cell(0, 2), "empty");
   EXPECT_EQ(table.cell(1, 2), "0");
-  EXPECT_EQ(ids, (std::vector<int>{42, a, b, empty}));
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{42, a, b, empty}));
 
   TLessonTable editor(4);
   editor.editorLessons = true;
@@ -226,7 +226,7 @@ TEST_F(LessonQueries, ItemWritesTrimExceptTheSingleField) {
 TEST_F(LessonQueries, MovingItems) {
   const int from = build.lesson("From");
   const int to = build.lesson("To");
-  std::vector<int> ids;
+  std::vector<std::int64_t> ids;
   for (int i = 0; i < 6; ++i) ids.push_back(build.item({.lesson = from, .language1 = "w", .language2 = "v"}));
   OpenedVocabularyFile open(file.path());
   auto lessonOf = [&](int id) { return count(QStringLiteral("select LessonsID from Vocabulary where VocabularyID=%1").arg(id)); };
