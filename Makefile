@@ -3,7 +3,9 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 DEMO_FILE := $(BUILD_DIR)/examples/demo.vok5
 
-.PHONY: all deps configure build run test gallery bench clean
+SANITIZE_DIR ?= build-sanitize
+
+.PHONY: all deps configure build run test gallery bench sanitize clean
 
 all: build
 
@@ -30,5 +32,14 @@ bench: build
 	bench/run-editor-benchmarks.sh $(BUILD_DIR)
 	bench/run-multieditor-benchmark.sh $(BUILD_DIR)
 
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in
+# a build folder of its own.
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWORTHOLM_SANITIZE=ON -DWORTHOLM_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

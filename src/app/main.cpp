@@ -3,6 +3,7 @@
 
 #include "base/command_line.h"
 #include "app/console_report.h"
+#include "app/termination_signals.h"
 #include "base/messages.h"
 #include "app/ui/form_main.h"
 #include "base/ui/icon_theme.h"
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
   MessageBoxes boxes;
   setMessageInterface(&boxes);
   TFormMain formMain;
+  // Logout, shutdown and kill end the program as closing the window does.
+  TerminationSignals terminationSignals;
+  QObject::connect(&terminationSignals, &TerminationSignals::received, &formMain, &TFormMain::closeWithoutQuestion);
   formMain.show();
   const int status = app.exec();
   setMessageInterface(nullptr);

@@ -13,6 +13,9 @@ public:
 
   bool load() override {
     if (m_loaded) return true;
+    // The program handles SIGTERM and SIGINT itself; a handler of the audio
+    // library would swallow them and the program would not end.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       m_lastError = 1;
       return false;

@@ -65,14 +65,19 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
   return defaultValue;
 }
 
-void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+bool IniFile::isWritableText(const QString& text) {
+  return !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
+}
+
+bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+  if (!isWritableText(section) || !isWritableText(key) || !isWritableText(value)) return false;
   const QByteArray newLine = key.toUtf8() + '=' + value.toUtf8();
   int header = findSection(section);
   if (header < 0) {
     if (!m_lines.empty() && !m_lines.back().bytes.trimmed().isEmpty()) m_lines.push_back({QByteArray()});
     m_lines.push_back({'[' + section.toUtf8() + ']'});
     m_lines.push_back({newLine});
-    return;
+    return true;
   }
   const int end = sectionEnd(header);
   int lastContent = header;
@@ -82,11 +87,12 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
       // Keep the key as the file spells it; only the value changes.
       const QByteArray& line = m_lines[i].bytes;
       m_lines[i].bytes = line.left(line.indexOf('=') + 1) + value.toUtf8();
-      return;
+      return true;
     }
     if (!m_lines[i].bytes.trimmed().isEmpty()) lastContent = i;
   }
   m_lines.insert(m_lines.begin() + lastContent + 1, Line{newLine});
+  return true;
 }
 
 QStringList IniFile::sectionNames() const {

@@ -17,7 +17,11 @@ public:
   explicit IniFile(QString path);
 
   QString readString(const QString& section, const QString& key, const QString& defaultValue = {}) const;
-  void writeString(const QString& section, const QString& key, const QString& value);
+  // Refuses (false, nothing changed) a section, key or value holding a line
+  // break: written as it is, it would end the line and start keys or whole
+  // sections of its own. Values are stored exactly, so there is no escaping.
+  [[nodiscard]] bool writeString(const QString& section, const QString& key, const QString& value);
+  static bool isWritableText(const QString& text);
   QStringList sectionNames() const;
   // Keys of a section in file order.
   QStringList sectionKeys(const QString& section) const;

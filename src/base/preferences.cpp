@@ -78,7 +78,10 @@ QString readPreference(const QString& key) {
 
 void writePreference(const QString& key, const QString& value) {
   IniFile file = openPreferencesFile();
-  file.writeString(QString::fromLatin1(pref::kSection), key, value);
+  if (!file.writeString(QString::fromLatin1(pref::kSection), key, value)) {
+    qWarning("Preference %s not stored: a line break cannot be written to the preferences file.", qPrintable(key));
+    return;
+  }
   savePreferencesFile(file);
 }
 
@@ -139,9 +142,9 @@ WindowGeometry readWindowGeometry(QSize minimumSize) {
 void writeWindowGeometry(const QRect& geometry) {
   IniFile file = openPreferencesFile();
   const QString section = QString::fromLatin1(pref::kSection);
-  file.writeString(section, QString::fromLatin1(pref::FormMainLeft), QString::number(geometry.left()));
-  file.writeString(section, QString::fromLatin1(pref::FormMainTop), QString::number(geometry.top()));
-  file.writeString(section, QString::fromLatin1(pref::FormMainWidth), QString::number(geometry.width()));
-  file.writeString(section, QString::fromLatin1(pref::FormMainHeight), QString::number(geometry.height()));
+  (void)file.writeString(section, QString::fromLatin1(pref::FormMainLeft), QString::number(geometry.left()));
+  (void)file.writeString(section, QString::fromLatin1(pref::FormMainTop), QString::number(geometry.top()));
+  (void)file.writeString(section, QString::fromLatin1(pref::FormMainWidth), QString::number(geometry.width()));
+  (void)file.writeString(section, QString::fromLatin1(pref::FormMainHeight), QString::number(geometry.height()));
   savePreferencesFile(file);
 }

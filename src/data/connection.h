@@ -21,9 +21,16 @@ namespace dbx {
 // The open file's connection; throws when no file is open.
 SQLite::Database& connection();
 
+// How long every connection waits for another program's lock before it fails.
+inline constexpr int kBusyTimeoutMs = 5000;
+
 // Opens a connection with double-quoted string literals enabled, which the
-// file's statements rely on.
+// file's statements rely on, with the file's triggers, views and schema
+// functions switched off and a busy timeout of kBusyTimeoutMs.
 std::unique_ptr<SQLite::Database> openConnection(const QString& name, int flags);
+
+// Whether an error is another connection's lock (busy or locked).
+bool isBusyError(const std::exception& error);
 
 inline QString text(const SQLite::Column& column) {
   return column.isNull() ? QString() : QString::fromUtf8(column.getText());

@@ -1,5 +1,7 @@
 #include "data/database.h"
 
+#include <QFile>
+
 #include <sqlite3.h>
 
 #include <memory>
@@ -33,10 +35,29 @@ SQLite::Database& connection() {
 }
 
 std::unique_ptr<SQLite::Database> openConnection(const QString& name, int flags) {
-  auto database = std::make_unique<SQLite::Database>(name.toStdString(), flags);
-  sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
-  sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);
+  // SQLite takes the path's bytes as they are, so a name that is not valid
+  // UTF-8 reaches the same file the folder listing showed.
+  const QByteArray path = name.startsWith(QLatin1Char(':')) ? name.toUtf8() : QFile::encodeName(name);
+  // Another program holding the file briefly makes us wait instead of failing.
+  auto database = std::make_unique<SQLite::Database>(path.constData(), flags, kBusyTimeoutMs);
+  sqlite3* handle = database->getHandle();
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);
+  // A file comes from anywhere: its schema must not run anything on our
+  // behalf (a trigger deleting rows at our first write, a view or schema
+  // function doing work at every read) nor let SQL damage the file's format.
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   return database;
+}
+
+bool isBusyError(const std::exception& error) {
+  const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&error);
+  if (!sqlite) return false;
+  const int code = sqlite->getErrorCode() & 0xff;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 }  // namespace dbx
@@ -108,9 +129,46 @@ bool db_openDatabase(const QString& fileName, bool showMessages) {
   return db_checkDatabase(showMessages);
 }
 
+namespace {
+
+// Intact tables can still sit on corrupt pages; reading them would fail at
+// every statement or show an empty file that invites writes. One quick check
+// refuses such a file with a single message.
+bool checkIntegrity() {
+  QString damage;
+  try {
+    SQLite::Statement query(dbx::connection(), "PRAGMA quick_check(1)");
+    if (query.executeStep()) {
+      const QString result = dbx::text(query.getColumn(0));
+      if (result != QLatin1String("ok")) damage = result;
+    }
+  } catch (const std::exception& e) {
+    if (dbx::isBusyError(e)) {
+      showDatabaseErrorMessage(rs::rsdatabasefilelocked());
+      return false;
+    }
+    damage = QString::fromUtf8(e.what());
+  }
+  if (damage.isEmpty()) return true;
+  showDatabaseErrorMessage(rs::format(rs::rsdatabasefiledamaged(), {damage}));
+  return false;
+}
+
+}  // namespace
+
 bool db_checkDatabase(bool showMessages) {
   const QStringList tables{QStringLiteral("Lessons"), QStringLiteral("Settings"), QStringLiteral("Statistics"),
                            QStringLiteral("Vocabulary")};
+  // A lock held by another program (after the busy timeout) is said as such,
+  // instead of every check below failing as if a table were missing.
+  try {
+    dbx::connection().execAndGet("SELECT count(*) FROM sqlite_master");
+  } catch (const std::exception& e) {
+    if (dbx::isBusyError(e)) {
+      showDatabaseErrorMessage(rs::rsdatabasefilelocked());
+      return false;
+    }
+  }
   for (const QString& table : tables) {
     if (!db_existsTable(table)) {
       if (showMessages) showDatabaseErrorMessage(rs::format(rs::rsdatabasetablemissing(), {table}));
@@ -123,6 +181,7 @@ bool db_checkDatabase(bool showMessages) {
     if (!db_checkUnnecessaryColumns(tables[i], *expected[i])) return false;
   for (int i = 0; i < 4; ++i)
     if (!db_checkMissingColumns(tables[i], *expected[i])) return false;
+  if (!checkIntegrity()) return false;
   if (db_hasAmbiguousLessonNames()) {
     if (showMessages) showDatabaseErrorMessage(rs::rsdatabaseambiguouslessonnames());
     return false;
@@ -142,9 +201,11 @@ bool db_existsTable(const QString& tableName) {
 
 namespace {
 
-// Column names of a table, in table order; throws on a database error.
+// Column names of a table, in table order, hidden and generated ones
+// included (a generated column would otherwise be computed by every
+// "SELECT *"); throws on a database error.
 QStringList tableColumns(const QString& tableName) {
-  SQLite::Statement query(dbx::connection(), "SELECT name FROM pragma_table_info(?)");
+  SQLite::Statement query(dbx::connection(), "SELECT name FROM pragma_table_xinfo(?)");
   dbx::bind(query, 1, tableName);
   QStringList names;
   while (query.executeStep()) names << dbx::text(query.getColumn(0));

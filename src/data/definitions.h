@@ -3,13 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 // Records into which rows of a vocabulary file are read.
 
 struct TVocabularyItem {
-  int VocabularyID = 0;
-  int LessonsID = 0;
+  std::int64_t VocabularyID = 0;
+  std::int64_t LessonsID = 0;
   QString Language1;
   QString Language2;
   QString Synonyms1;
@@ -33,7 +34,7 @@ using TVocabularyItemArray = std::vector<TVocabularyItem>;
 
 struct TMultiEditorVocabularyItem {
   int FileIndex = 0;
-  int VocabularyID = 0;
+  std::int64_t VocabularyID = 0;
   QString Language1;
   QString Language2;
   QString Synonyms1;
@@ -44,7 +45,7 @@ struct TMultiEditorVocabularyItem {
 using TMultiEditorVocabularyItemArray = std::vector<TMultiEditorVocabularyItem>;
 
 struct TDuplicateItem {
-  int VocabularyID = 0;
+  std::int64_t VocabularyID = 0;
   QString LessonName;
   QString Language1;
   QString Synonyms1;
@@ -57,7 +58,7 @@ struct TDuplicateItem {
 using TDuplicateItemArray = std::vector<TDuplicateItem>;
 
 struct TStatistics {
-  int LessonsID = -1;
+  std::int64_t LessonsID = -1;
   QString Datetime;
   int Duration = 0;
   int NumberTotal = 0;

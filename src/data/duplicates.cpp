@@ -261,7 +261,7 @@ void db_findDuplicatesBySelfJoin(bool language1, bool onlyLearned, TDuplicateIte
     TDuplicateItemArray result;
     while (query.executeStep()) {
       TDuplicateItem& item = result.emplace_back();
-      item.VocabularyID = query.getColumn("id").getInt();
+      item.VocabularyID = query.getColumn("id").getInt64();
       item.LessonName = dbx::text(query.getColumn("n"));
       item.Language1 = dbx::text(query.getColumn("l1"));
       item.Synonyms1 = dbx::text(query.getColumn("s1"));

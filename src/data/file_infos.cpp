@@ -33,6 +33,11 @@ QString formatUnlearnedText(int direction) {
   return text;
 }
 
+bool isWritableVocabularyFile(const QString& fileName) {
+  const QFileInfo file(fileName);
+  return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+}
+
 void setVocabularyFileInfos(const QString& fileName, TVocabularyFileInfos& infos, bool showMessages) {
   infos.FileSize = -1;
   infos.TotalItems = -1;
@@ -48,7 +53,7 @@ void setVocabularyFileInfos(const QString& fileName, TVocabularyFileInfos& infos
   if (!file.isFile()) return;
   const qint64 size = file.size();
   infos.FileSize = size > std::numeric_limits<int>::max() ? -1 : static_cast<int>(size);
-  if (!file.isWritable()) {
+  if (!isWritableVocabularyFile(fileName)) {
     writeLine("Error: The file is read-only.");
     return;
   }

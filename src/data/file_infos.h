@@ -35,3 +35,7 @@ void setVocabularyFileInfos(const QString& fileName, TVocabularyFileInfos& infos
 // the share, with the locale's decimal separator, only when the file holds more
 // than one item.
 QString formatUnlearnedText(int direction);
+
+// Whether the program may write the file: the file itself and its folder,
+// where SQLite keeps its journal (or WAL and shared-memory files) beside it.
+bool isWritableVocabularyFile(const QString& fileName);

@@ -66,17 +66,17 @@ bool db_addLesson(const QString& name) {
                [&](SQLite::Statement& q) { dbx::bind(q, ":PNAME", trimmed); });
 }
 
-int db_getLessonID(const QString& name) {
-  return dbx::guarded(-1, [&] {
+std::int64_t db_getLessonID(const QString& name) {
+  return dbx::guarded(std::int64_t{-1}, [&] {
     SQLite::Statement query(dbx::connection(), "SELECT LessonsID FROM Lessons WHERE Name=?;");
     dbx::bind(query, 1, name);
-    int id = -1;
-    while (query.executeStep()) id = query.getColumn(0).getInt();
+    std::int64_t id = -1;
+    while (query.executeStep()) id = query.getColumn(0).getInt64();
     return id;
   });
 }
 
-QString db_getLessonName(int lessonId) {
+QString db_getLessonName(std::int64_t lessonId) {
   return dbx::guarded(QString(), [&] {
     SQLite::Statement query(dbx::connection(), "SELECT Name FROM Lessons WHERE LessonsID=?;");
     query.bind(1, lessonId);
@@ -102,7 +102,7 @@ bool db_renameLesson(const QString& oldName, const QString& newName) {
   });
 }
 
-bool db_deleteLesson(int lessonId) {
+bool db_deleteLesson(std::int64_t lessonId) {
   // One transaction: a failure between the two deletes must not leave the
   // lesson without its items or the items without their lesson.
   return dbx::guardedWrite([&](SQLite::Database& db) {
@@ -115,7 +115,7 @@ bool db_deleteLesson(int lessonId) {
   });
 }
 
-void db_fillLessonTable(TLessonTable& table, bool setTitles, int firstColumn, std::vector<int>* lessonIds) {
+void db_fillLessonTable(TLessonTable& table, bool setTitles, int firstColumn, std::vector<std::int64_t>* lessonIds) {
   table.rows.clear();
   if (setTitles && table.columnCount() >= 2) {
     table.titles[0] = rs::rslessonsgridname();
@@ -131,7 +131,7 @@ void db_fillLessonTable(TLessonTable& table, bool setTitles, int firstColumn, st
       const int row = table.appendRow();
       table.setCell(firstColumn, row, dbx::text(query.getColumn(1)));
       table.setCell(firstColumn + 1, row, QString::number(query.getColumn(0).getInt()));
-      if (lessonIds) lessonIds->push_back(query.getColumn(2).getInt());
+      if (lessonIds) lessonIds->push_back(query.getColumn(2).getInt64());
       if (table.editorLessons) table.setCell(firstColumn + 2, row, QStringLiteral("0"));
     }
     return 0;
@@ -184,7 +184,7 @@ bool db_updateMultiEditorItem(const TMultiEditorVocabularyItem& item) {
       });
 }
 
-bool db_updateVocabularyField(int vocabularyId, int field, const QString& value) {
+bool db_updateVocabularyField(std::int64_t vocabularyId, int field, const QString& value) {
   static const char* const statements[] = {
       "UPDATE Vocabulary SET Language1=:PVALUE WHERE VocabularyID=:PVOCABULARYID",
       "UPDATE Vocabulary SET Synonyms1=:PVALUE WHERE VocabularyID=:PVOCABULARYID",
@@ -198,12 +198,12 @@ bool db_updateVocabularyField(int vocabularyId, int field, const QString& value)
   });
 }
 
-bool db_deleteVocabularyItem(int vocabularyId) {
+bool db_deleteVocabularyItem(std::int64_t vocabularyId) {
   return write("DELETE FROM Vocabulary WHERE VocabularyID=:PVOCABULARYID",
                [&](SQLite::Statement& q) { q.bind(":PVOCABULARYID", vocabularyId); });
 }
 
-void db_loadVocabularyItem(int vocabularyId, TVocabularyItem& item) {
+void db_loadVocabularyItem(std::int64_t vocabularyId, TVocabularyItem& item) {
   dbx::guarded(0, [&] {
     SQLite::Statement query(dbx::connection(), "SELECT * FROM Vocabulary WHERE VocabularyID=" +
                                                    std::to_string(vocabularyId) + ";");
@@ -216,7 +216,7 @@ void db_loadVocabularyItem(int vocabularyId, TVocabularyItem& item) {
 }
 
 void db_loadVocabularyItemByPosition(int position, const QString& lessonName, TVocabularyItem& item) {
-  const int lessonId = db_getLessonID(lessonName);
+  const std::int64_t lessonId = db_getLessonID(lessonName);
   if (lessonId == -1) return;
   dbx::guarded(0, [&] {
     SQLite::Statement query(dbx::connection(), "SELECT * FROM Vocabulary WHERE LessonsID=" +
@@ -230,8 +230,8 @@ void db_loadVocabularyItemByPosition(int position, const QString& lessonName, TV
   });
 }
 
-int db_getPositionInLesson(int vocabularyId, const QString& lessonName) {
-  const int lessonId = db_getLessonID(lessonName);
+int db_getPositionInLesson(std::int64_t vocabularyId, const QString& lessonName) {
+  const std::int64_t lessonId = db_getLessonID(lessonName);
   if (lessonId == -1) return -1;
   return dbx::guarded(-1, [&] {
     SQLite::Statement query(dbx::connection(), "SELECT VocabularyID FROM Vocabulary WHERE LessonsID=" +
@@ -239,7 +239,7 @@ int db_getPositionInLesson(int vocabularyId, const QString& lessonName) {
     int position = 0;
     while (query.executeStep()) {
       ++position;
-      if (query.getColumn(0).getInt() == vocabularyId) return position;
+      if (query.getColumn(0).getInt64() == vocabularyId) return position;
     }
     return -1;
   });
@@ -256,14 +256,14 @@ bool db_existsVocabularyPair(const QString& language1, const QString& language2)
 
 // ---- Moving items between lessons ----
 
-bool db_moveAllVocabulary(int oldLessonId, int newLessonId) {
+bool db_moveAllVocabulary(std::int64_t oldLessonId, std::int64_t newLessonId) {
   return write("UPDATE Vocabulary SET LessonsID=:PIDNEW WHERE LessonsID=:PIDOLD", [&](SQLite::Statement& q) {
     q.bind(":PIDNEW", newLessonId);
     q.bind(":PIDOLD", oldLessonId);
   });
 }
 
-bool db_moveFirstVocabulary(int oldLessonId, int newLessonId, int count) {
+bool db_moveFirstVocabulary(std::int64_t oldLessonId, std::int64_t newLessonId, int count) {
   return write(
       "UPDATE Vocabulary SET LessonsID = :PIDNEW WHERE VocabularyID in (SELECT VocabularyID FROM Vocabulary WHERE "
       "LessonsID = :PIDOLD ORDER BY VocabularyID ASC LIMIT 0,:PCOUNT)",
@@ -274,11 +274,11 @@ bool db_moveFirstVocabulary(int oldLessonId, int newLessonId, int count) {
       });
 }
 
-bool db_moveVocabularyItems(const std::vector<int>& vocabularyIds, int newLessonId) {
+bool db_moveVocabularyItems(const std::vector<std::int64_t>& vocabularyIds, std::int64_t newLessonId) {
   if (vocabularyIds.empty() || newLessonId < 0) return false;
   std::string sql = "UPDATE Vocabulary SET LessonsID = :lesson_id WHERE VocabularyID IN (";
-  std::vector<int> ids;
-  for (int id : vocabularyIds) {
+  std::vector<std::int64_t> ids;
+  for (const std::int64_t id : vocabularyIds) {
     if (id < 0) continue;
     if (!ids.empty()) sql += ',';
     sql += ":id" + std::to_string(ids.size());
@@ -337,7 +337,7 @@ int db_countVocabulary() {
       "select count(*) as \"Anzahl\" from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID;");
 }
 
-int db_countVocabularyOfLesson(int lessonId) {
+int db_countVocabularyOfLesson(std::int64_t lessonId) {
   return dbx::guarded(-1, [&] {
     SQLite::Statement query(dbx::connection(),
                             "SELECT COUNT(Vocabulary.LessonsID) AS \"Anzahl\" FROM Lessons LEFT JOIN Vocabulary ON "

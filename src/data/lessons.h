@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 #include "data/definitions.h"
@@ -23,23 +24,23 @@ bool db_existsLesson(const QString& name);
 // exists already (then nothing is written and the result is false).
 bool db_addLesson(const QString& name);
 // LessonsID of the lesson of that name (the last one read); -1 when none.
-int db_getLessonID(const QString& name);
+std::int64_t db_getLessonID(const QString& name);
 // Name of the lesson; "" when none.
-QString db_getLessonName(int lessonId);
+QString db_getLessonName(std::int64_t lessonId);
 // Appends every lesson name in ascending order; the list is not cleared.
 void db_getLessonNames(QStringList& names);
 // Renames every lesson called oldName (both names trimmed).
 bool db_renameLesson(const QString& oldName, const QString& newName);
 // Deletes the lesson's items and the lesson in one transaction; its
 // statistics rows stay (db_deleteStatisticsOfLesson removes them).
-bool db_deleteLesson(int lessonId);
+bool db_deleteLesson(std::int64_t lessonId);
 // Sets the table to its lesson rows, ordered by name: column firstColumn gets
 // the name, firstColumn + 1 the item count (0 for an empty lesson) and, for the
 // editor's table, firstColumn + 2 gets "0". With setTitles the titles of
 // columns 0 and 1 are "Name" and "Count". When lessonIds is given, the
 // LessonsIDs are appended to it in row order.
 void db_fillLessonTable(TLessonTable& table, bool setTitles, int firstColumn = 0,
-                        std::vector<int>* lessonIds = nullptr);
+                        std::vector<std::int64_t>* lessonIds = nullptr);
 
 // ---- Single items ----
 
@@ -51,26 +52,26 @@ bool db_updateVocabularyItem(const TVocabularyItem& item);
 bool db_updateMultiEditorItem(const TMultiEditorVocabularyItem& item);
 // Field 1 Language1, 2 Synonyms1, 3 Language2, 4 Synonyms2, 5 Comment; the
 // value is stored as given, not trimmed. Nothing for ID -1 or another field.
-bool db_updateVocabularyField(int vocabularyId, int field, const QString& value);
-bool db_deleteVocabularyItem(int vocabularyId);
+bool db_updateVocabularyField(std::int64_t vocabularyId, int field, const QString& value);
+bool db_deleteVocabularyItem(std::int64_t vocabularyId);
 // Fills the record from the row; unchanged when there is no such row.
-void db_loadVocabularyItem(int vocabularyId, TVocabularyItem& item);
+void db_loadVocabularyItem(std::int64_t vocabularyId, TVocabularyItem& item);
 // The position-th item (1-based, VocabularyID order) of the named lesson;
 // position 0 counts as 1. Unchanged when the lesson or position is missing.
 void db_loadVocabularyItemByPosition(int position, const QString& lessonName, TVocabularyItem& item);
 // 1-based position of the item inside the named lesson; -1 when not there.
-int db_getPositionInLesson(int vocabularyId, const QString& lessonName);
+int db_getPositionInLesson(std::int64_t vocabularyId, const QString& lessonName);
 // Whether an item has exactly these two texts (trimmed, case-sensitive).
 bool db_existsVocabularyPair(const QString& language1, const QString& language2);
 
 // ---- Moving items between lessons ----
 
-bool db_moveAllVocabulary(int oldLessonId, int newLessonId);
+bool db_moveAllVocabulary(std::int64_t oldLessonId, std::int64_t newLessonId);
 // Moves the first count items (VocabularyID order) of the old lesson.
-bool db_moveFirstVocabulary(int oldLessonId, int newLessonId, int count);
+bool db_moveFirstVocabulary(std::int64_t oldLessonId, std::int64_t newLessonId, int count);
 // Moves the listed items (negative IDs skipped) in one statement; rolled back
 // on error. Nothing happens for an empty list or a negative lesson.
-bool db_moveVocabularyItems(const std::vector<int>& vocabularyIds, int newLessonId);
+bool db_moveVocabularyItems(const std::vector<std::int64_t>& vocabularyIds, std::int64_t newLessonId);
 
 // ---- Lists, counts and searches ----
 
@@ -82,7 +83,7 @@ void db_loadVocabularyArray(const QString& statement, TVocabularyItemArray& item
 // Items whose lesson exists; -1 on error.
 int db_countVocabulary();
 // Items of the lesson; 0 for an empty or unknown lesson, -1 on error.
-int db_countVocabularyOfLesson(int lessonId);
+int db_countVocabularyOfLesson(std::int64_t lessonId);
 // Items whose comment contains "[X]" (x in either case), lesson or not; -1 on error.
 int db_countMarkedVocabulary();
 bool db_isVocabularyEmpty();

@@ -1,6 +1,9 @@
 #include "data/rows.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace dbx {
@@ -15,6 +18,13 @@ constexpr std::array<const char*, 18> kVocabularyColumns{
 
 constexpr std::array<const char*, 7> kDuplicateColumns{"VocabularyID", "Name",      "Language1", "Language2",
                                                        "Synonyms1",    "Synonyms2", "Comment"};
+
+// Boxes and counters are 32-bit numbers; a larger value another tool stored
+// is held at the nearest end instead of being cut to its low bits.
+int clampedInt(const SQLite::Column& column) {
+  return static_cast<int>(std::clamp<std::int64_t>(column.getInt64(), std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
+}
 
 // First result column of that name; throws like a missing column does.
 int firstColumn(SQLite::Statement& query, const char* name) {
@@ -32,9 +42,9 @@ VocabularyColumns::VocabularyColumns(SQLite::Statement& query) {
 
 void VocabularyColumns::read(SQLite::Statement& query, TVocabularyItem& item) const {
   auto t = [&](int i) { return text(query.getColumn(m_index[i])); };
-  auto n = [&](int i) { return query.getColumn(m_index[i]).getInt(); };
-  item.VocabularyID = n(0);
-  item.LessonsID = n(1);
+  auto n = [&](int i) { return clampedInt(query.getColumn(m_index[i])); };
+  item.VocabularyID = query.getColumn(m_index[0]).getInt64();
+  item.LessonsID = query.getColumn(m_index[1]).getInt64();
   item.Language1 = t(2);
   item.Language2 = t(3);
   item.Synonyms1 = t(4);
@@ -58,7 +68,7 @@ DuplicateColumns::DuplicateColumns(SQLite::Statement& query) {
 }
 
 void DuplicateColumns::read(SQLite::Statement& query, TDuplicateItem& item) const {
-  item.VocabularyID = query.getColumn(m_index[0]).getInt();
+  item.VocabularyID = query.getColumn(m_index[0]).getInt64();
   item.LessonName = text(query.getColumn(m_index[1]));
   item.Language1 = text(query.getColumn(m_index[2]));
   item.Language2 = text(query.getColumn(m_index[3]));

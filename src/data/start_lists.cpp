@@ -28,7 +28,8 @@ const QString& groupPrefix() {
 void addVocabularyFileToMRU(const QString& fileName) {
   IniFile file = openPreferencesFile();
   const QString section = QString::fromLatin1(pref::kSection);
-  QStringList entries{fileName};
+  // A name the preferences file cannot hold on one line is not recorded.
+  QStringList entries{IniFile::isWritableText(fileName) ? fileName : QString()};
   for (int n = 1; n < kMaxRecentFiles; ++n) {
     const QString value = file.readString(section, mruKey(n));
     entries << (isExistingFile(value) ? value : QString());
@@ -40,8 +41,8 @@ void addVocabularyFileToMRU(const QString& fileName) {
   }
   int k = 0;
   for (const QString& entry : entries)
-    if (!entry.isEmpty()) file.writeString(section, mruKey(++k), entry);
-  for (int n = k + 1; n <= kMaxRecentFiles; ++n) file.writeString(section, mruKey(n), QString());
+    if (!entry.isEmpty() && file.writeString(section, mruKey(k + 1), entry)) ++k;
+  for (int n = k + 1; n <= kMaxRecentFiles; ++n) (void)file.writeString(section, mruKey(n), QString());
   savePreferencesFile(file);
 }
 
@@ -130,7 +131,8 @@ QStringList getGroupFiles(const QString& groupName) {
 void saveGroup(const QString& section, const QStringList& files) {
   IniFile file = openPreferencesFile();
   file.eraseSection(section);
-  for (qsizetype i = 0; i < files.size(); ++i)
-    file.writeString(section, QStringLiteral("File") + QString::number(i + 1), files.at(i));
+  int written = 0;
+  for (const QString& name : files)
+    if (file.writeString(section, QStringLiteral("File") + QString::number(written + 1), name)) ++written;
   savePreferencesFile(file);
 }

@@ -47,7 +47,7 @@ void readStatistics(SQLite::Statement& query, TStatisticsArray& statistics) {
                    query.getColumnIndex("Direction")};
   while (query.executeStep()) {
     TStatistics& s = loaded.emplace_back();
-    s.LessonsID = query.getColumn(c[0]).getInt();
+    s.LessonsID = query.getColumn(c[0]).getInt64();
     s.Datetime = dbx::text(query.getColumn(c[1]));
     s.Duration = query.getColumn(c[2]).getInt();
     s.NumberTotal = query.getColumn(c[3]).getInt();
@@ -95,7 +95,7 @@ bool db_addStatistics(const TStatistics& s) {
   });
 }
 
-bool db_updateLearnedItem(int vocabularyId, const QString& direction, int box) {
+bool db_updateLearnedItem(std::int64_t vocabularyId, const QString& direction, int box) {
   const bool d12 = direction == QLatin1String("1");
   const std::string sql = forDirection(
       box == -1 ? "UPDATE Vocabulary SET Counter12 = Counter12 + 1, LastLearned12=DATETIME(\"now\", \"localtime\") "
@@ -176,7 +176,7 @@ void db_fillLessonStatistics(TLessonTable& table, const QString& direction) {
                     Phases{QString::number(query.getColumn(1).getInt()),
                            formatDuration(query.getColumn(2).getInt(), false),
                            formatStoredDateTime(dbx::text(query.getColumn(3))),
-                           QString::number(static_cast<qint64>(std::llround(diff.getDouble())))});
+                           QString::number(static_cast<std::int64_t>(std::llround(diff.getDouble())))});
     }
     return true;
   });
@@ -233,7 +233,7 @@ void db_fillLessonStatistics(TLessonTable& table, const QString& direction) {
   });
 }
 
-void db_loadStatisticsOfLesson(int lessonId, const QString& direction, TStatisticsArray& statistics) {
+void db_loadStatisticsOfLesson(std::int64_t lessonId, const QString& direction, TStatisticsArray& statistics) {
   dbx::guarded(0, [&] {
     int d = 0;
     if (direction == QLatin1String("1")) d = 1;
@@ -251,7 +251,7 @@ void db_loadStatisticsOfLesson(int lessonId, const QString& direction, TStatisti
   });
 }
 
-void db_loadVocabularyStatisticsOfLesson(int lessonId, int direction, TVocabularyStatisticsOneLessonArray& items) {
+void db_loadVocabularyStatisticsOfLesson(std::int64_t lessonId, int direction, TVocabularyStatisticsOneLessonArray& items) {
   try {
     if (direction != 1 && direction != 2) failEmptyStatement();
     SQLite::Statement query(
@@ -264,7 +264,7 @@ void db_loadVocabularyStatisticsOfLesson(int lessonId, int direction, TVocabular
     TVocabularyStatisticsOneLessonArray loaded;
     while (query.executeStep()) {
       TVocabularyStatisticsOneLesson& item = loaded.emplace_back();
-      item.VocabularyID = query.getColumn(0).getInt();
+      item.VocabularyID = query.getColumn(0).getInt64();
       item.Box = query.getColumn(1).getInt();
       item.LastLearned = dbx::text(query.getColumn(2));
       item.Counter = query.getColumn(3).getInt();
@@ -364,7 +364,7 @@ void db_loadEveryDayStatistics(TEveryDayStatisticsArray& days) {
   });
 }
 
-bool db_deleteStatisticsOfLesson(int lessonId) {
+bool db_deleteStatisticsOfLesson(std::int64_t lessonId) {
   return dbx::guardedWrite([&](SQLite::Database& db) {
     SQLite::Statement query(db, "DELETE FROM Statistics WHERE LessonsID = :LessonsID");
     query.bind(":LessonsID", lessonId);

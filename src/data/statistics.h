@@ -47,7 +47,7 @@ struct TEveryDayStatistics {
 using TEveryDayStatisticsArray = std::vector<TEveryDayStatistics>;
 
 struct TVocabularyStatisticsOneLesson {
-  int VocabularyID = 0;
+  std::int64_t VocabularyID = 0;
   int Box = 0;
   QString LastLearned;
   int Counter = 0;
@@ -61,7 +61,7 @@ using TVocabularyStatisticsOneLessonArray = std::vector<TVocabularyStatisticsOne
 bool db_addStatistics(const TStatistics& statistics);
 // After an item was asked: counter + 1 and last learned := now in the
 // direction ("1": 1->2, anything else: 2->1); the box too unless it is -1.
-bool db_updateLearnedItem(int vocabularyId, const QString& direction, int box);
+bool db_updateLearnedItem(std::int64_t vocabularyId, const QString& direction, int box);
 // Items due for repetition in direction 1 (1) or 2 (any other); 0 on error.
 int db_countInQueue(int direction);
 // Items never learned in direction 1 (1) or 2 (any other); 0 on error.
@@ -75,10 +75,10 @@ QString db_getLearningTime(const QString& direction, int days);
 // since in 8..11. Direction "3" shows "-" in 2..7.
 void db_fillLessonStatistics(TLessonTable& table, const QString& direction);
 // Phases of the lesson in the direction ("1", "2", "3"), newest first.
-void db_loadStatisticsOfLesson(int lessonId, const QString& direction, TStatisticsArray& statistics);
+void db_loadStatisticsOfLesson(std::int64_t lessonId, const QString& direction, TStatisticsArray& statistics);
 // Per-item state of the lesson in direction 1 or 2: the longest unlearned
 // first, never-learned items last.
-void db_loadVocabularyStatisticsOfLesson(int lessonId, int direction, TVocabularyStatisticsOneLessonArray& items);
+void db_loadVocabularyStatisticsOfLesson(std::int64_t lessonId, int direction, TVocabularyStatisticsOneLessonArray& items);
 // Exactly 31 entries: the days of the month with phases, in date order, then
 // entries with Day 0.
 void db_loadDailyDurations(int month, int year, TDailyDurationsArray& days);
@@ -91,7 +91,7 @@ void db_loadMonthStatistics(int year, TMonthStatisticsArray& months);
 void db_loadEveryDayInYearStatistics(int year, TEveryDayInYearStatisticsArray& days);
 // One entry per day with phases over all years, in date order.
 void db_loadEveryDayStatistics(TEveryDayStatisticsArray& days);
-bool db_deleteStatisticsOfLesson(int lessonId);
+bool db_deleteStatisticsOfLesson(std::int64_t lessonId);
 // Task 1: delete all phases; 2: zero all counters; 3: make every item never
 // learned; 4: put every item into newBox in both directions. Any other task
 // does nothing.

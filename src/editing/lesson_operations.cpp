@@ -78,12 +78,12 @@ std::optional<QString> lessons_merge(int lessonCount, const QStringList& checked
   if (answer != 0) return std::nullopt;
 
   db_addLesson(name);
-  const int newId = db_getLessonID(name);
+  const std::int64_t newId = db_getLessonID(name);
   // Without the new lesson's ID the items would be moved out of every lesson.
   if (newId < 0) return QString();
   const WaitCursor wait;
   for (const QString& lesson : checkedLessons) {
-    const int oldId = db_getLessonID(lesson);
+    const std::int64_t oldId = db_getLessonID(lesson);
     if (oldId < 0) continue;
     db_moveAllVocabulary(oldId, newId);
     db_deleteLesson(oldId);
@@ -103,7 +103,7 @@ std::optional<QString> lessons_delete(const QStringList& checkedLessons) {
   if (!askYesNoQuestion(question)) return std::nullopt;
   const WaitCursor wait;
   for (const QString& lesson : checkedLessons) {
-    const int id = db_getLessonID(lesson);
+    const std::int64_t id = db_getLessonID(lesson);
     if (id < 0) continue;
     db_deleteLesson(id);
     db_deleteStatisticsOfLesson(id);
@@ -126,12 +126,12 @@ std::optional<int> lessons_countForSplit(const QString& selectedLesson) {
 }
 
 void lessons_split(const QString& lessonName, const SplitPlan& plan) {
-  const int oldId = db_getLessonID(lessonName);
+  const std::int64_t oldId = db_getLessonID(lessonName);
   if (oldId < 0) return;
   const WaitCursor wait;
   for (const QString& part : plan.names) {
     db_addLesson(part);
-    const int newId = db_getLessonID(part);
+    const std::int64_t newId = db_getLessonID(part);
     // Items moved to a lesson ID that does not exist would vanish from every lesson.
     if (newId < 0) continue;
     db_moveFirstVocabulary(oldId, newId, plan.size);

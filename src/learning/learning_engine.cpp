@@ -7,7 +7,9 @@
 #include "base/helper_functions.h"
 #include "base/messages.h"
 #include "base/preferences.h"
+#include "data/database.h"
 #include "data/icon_text.h"
+#include "learning/learning_command.h"
 #include "learning/learning_text.h"
 #include "resources/resource_strings.h"
 
@@ -52,7 +54,7 @@ void LearningEngine::start(TLearningItemArray items, LearningMethod method, Quer
 void LearningEngine::learning_resetItems() {
   const QString direction = m_selection.direction;
   for (TLearningItem& item : m_items) {
-    const int id = item.VocabularyID;
+    const std::int64_t id = item.VocabularyID;
     item = TLearningItem{};
     item.VocabularyID = id;
     if (direction == QLatin1String("3")) {
@@ -353,7 +355,7 @@ void LearningEngine::completePhase() {
       TVocabularyItem row;
       m_env.loadItem(item.VocabularyID, row);
       const int current = item.Direction == QLatin1String("2") ? row.Box21 : row.Box12;
-      box = std::clamp(current - 1, 1, 5);
+      box = std::clamp(current, 2, 6) - 1;  // no overflow for any stored box
     }
     m_env.updateLearnedItem(item.VocabularyID, item.Direction, box);
   }
@@ -413,7 +415,8 @@ void LearningEngine::learning_runCommand(const QString& word) {
   const QString beginnings =
       m_env.fileSetting(oneToTwo ? QStringLiteral("WordBeginningsToIgnore2") : QStringLiteral("WordBeginningsToIgnore1"));
   const std::optional<ExternalCommand> command = learning_buildCommand(commandSetting(), beginnings, word);
-  if (command) m_env.startCommand(command->program, command->arguments);
+  if (command && learning_isCommandAllowed(db_getFileName(), commandSetting()))
+    m_env.startCommand(command->program, command->arguments);
 }
 
 void LearningEngine::learning_copyAnswer() { m_env.copyToClipboard(trimText(expectedAnswer())); }

@@ -27,10 +27,10 @@ public:
   virtual QString imageDirectory() = 0;
   virtual QString pronunciationDirectory() = 0;
 
-  virtual void loadItem(int vocabularyId, TVocabularyItem& item) = 0;
-  virtual int lessonId(const QString& lessonName) = 0;
+  virtual void loadItem(std::int64_t vocabularyId, TVocabularyItem& item) = 0;
+  virtual std::int64_t lessonId(const QString& lessonName) = 0;
   virtual void addStatistics(const TStatistics& statistics) = 0;
-  virtual void updateLearnedItem(int vocabularyId, const QString& direction, int box) = 0;
+  virtual void updateLearnedItem(std::int64_t vocabularyId, const QString& direction, int box) = 0;
 
   virtual void play(const QString& path) = 0;
   virtual void stopPlaying() = 0;
@@ -50,10 +50,10 @@ public:
   QString languageDescription(bool language1) override;
   QString imageDirectory() override;
   QString pronunciationDirectory() override;
-  void loadItem(int vocabularyId, TVocabularyItem& item) override;
-  int lessonId(const QString& lessonName) override;
+  void loadItem(std::int64_t vocabularyId, TVocabularyItem& item) override;
+  std::int64_t lessonId(const QString& lessonName) override;
   void addStatistics(const TStatistics& statistics) override;
-  void updateLearnedItem(int vocabularyId, const QString& direction, int box) override;
+  void updateLearnedItem(std::int64_t vocabularyId, const QString& direction, int box) override;
   void play(const QString& path) override;
   void stopPlaying() override;
   void startCommand(const QString& program, const QStringList& arguments) override;
@@ -79,7 +79,7 @@ struct LearningPhaseHeader {
 };
 
 struct LearningQuestion {
-  int vocabularyId = 0;
+  std::int64_t vocabularyId = 0;
   QString direction;  // "1" or "2"
   QString questionLanguage;
   QString answerLanguage;

@@ -25,15 +25,15 @@ QString SystemLearningEnvironment::imageDirectory() { return getImageDirectory()
 
 QString SystemLearningEnvironment::pronunciationDirectory() { return getPronunciationDirectory(); }
 
-void SystemLearningEnvironment::loadItem(int vocabularyId, TVocabularyItem& item) {
+void SystemLearningEnvironment::loadItem(std::int64_t vocabularyId, TVocabularyItem& item) {
   db_loadVocabularyItem(vocabularyId, item);
 }
 
-int SystemLearningEnvironment::lessonId(const QString& lessonName) { return db_getLessonID(lessonName); }
+std::int64_t SystemLearningEnvironment::lessonId(const QString& lessonName) { return db_getLessonID(lessonName); }
 
 void SystemLearningEnvironment::addStatistics(const TStatistics& statistics) { db_addStatistics(statistics); }
 
-void SystemLearningEnvironment::updateLearnedItem(int vocabularyId, const QString& direction, int box) {
+void SystemLearningEnvironment::updateLearnedItem(std::int64_t vocabularyId, const QString& direction, int box) {
   db_updateLearnedItem(vocabularyId, direction, box);
 }
 

@@ -12,10 +12,10 @@ QString boxColumn(const QString& direction, bool capitals) {
 
 }  // namespace
 
-QString learning_lessonFilter(bool allLessons, const std::vector<int>& selectedLessonIds) {
+QString learning_lessonFilter(bool allLessons, const std::vector<std::int64_t>& selectedLessonIds) {
   if (allLessons) return QStringLiteral("1=1 ");
   QString filter;
-  for (int id : selectedLessonIds)
+  for (const std::int64_t id : selectedLessonIds)
     filter += (filter.isEmpty() ? QStringLiteral("(") : QStringLiteral(" OR ")) + QStringLiteral("LessonsID=") +
               QString::number(id);
   return filter + QStringLiteral(") ");
@@ -41,7 +41,7 @@ QString learning_wizardQuery(const QString& direction) {
   return query;
 }
 
-QString learning_buildQuery(int type, bool limitTo30, const QString& direction, int lessonId,
+QString learning_buildQuery(int type, bool limitTo30, const QString& direction, std::int64_t lessonId,
                             const QString& lessonFilter) {
   const QString oneLesson = QStringLiteral("SELECT * FROM Vocabulary WHERE LessonsID=") + QString::number(lessonId);
   const QString selection = QStringLiteral("SELECT * FROM Vocabulary WHERE ") + lessonFilter;

@@ -31,7 +31,7 @@ QString learning_select(int type, bool allLessons, bool limitTo30, const QString
   selection.direction = db_getSetting(QStringLiteral("LastDirection"));
 
   // Without a selected row no lesson matches, rather than a broken statement.
-  int lessonId = -1;
+  std::int64_t lessonId = -1;
   if (learning_isOneLessonType(type) && !lessonName.isEmpty()) {
     selection.lessonName = lessonName;
     lessonId = db_getLessonID(lessonName);
@@ -39,7 +39,7 @@ QString learning_select(int type, bool allLessons, bool limitTo30, const QString
 
   QString filter;
   if (type >= 8 && type <= 15) {
-    std::vector<int> ids;
+    std::vector<std::int64_t> ids;
     if (!allLessons)
       for (const QString& name : selectedLessons) ids.push_back(db_getLessonID(name));
     filter = learning_lessonFilter(allLessons, ids);
@@ -64,13 +64,13 @@ QString learning_select(int type, bool allLessons, bool limitTo30, const QString
 void learning_startFromQuery(const QString& query) {
   TVocabularyItemArray rows;
   db_loadVocabularyArray(query, rows);
-  std::vector<int> ids;
+  std::vector<std::int64_t> ids;
   ids.reserve(rows.size());
   for (const TVocabularyItem& row : rows) ids.push_back(row.VocabularyID);
   learning_startFromIDs(ids);
 }
 
-void learning_startFromIDs(const std::vector<int>& ids) {
+void learning_startFromIDs(const std::vector<std::int64_t>& ids) {
   TLearningItemArray items(ids.size());
   for (std::size_t i = 0; i < ids.size(); ++i) items[i].VocabularyID = ids[i];
   if (g_host) g_host->startPhase(std::move(items), currentSelection());

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 #include "learning/learning_engine.h"
@@ -29,7 +30,7 @@ QString learning_select(int type, bool allLessons, bool limitTo30, const QString
 // Starts a phase with the items the query returns, in that order.
 void learning_startFromQuery(const QString& query);
 // Starts a phase with the given VocabularyIDs in the given order.
-void learning_startFromIDs(const std::vector<int>& ids);
+void learning_startFromIDs(const std::vector<std::int64_t>& ids);
 
 // The module state of the most recent selection.
 const LearningSelection& learning_currentSelection();

@@ -6,7 +6,7 @@
 
 // One entry of a running learning phase.
 struct TLearningItem {
-  int VocabularyID = 0;
+  std::int64_t VocabularyID = 0;
   bool CorrectFirst = false;   // first answer correct (classic)
   bool AcceptedFirst = false;  // first answer wrong but accepted by the learner (classic)
   bool WrongFirst = false;     // first answer wrong and not accepted (classic)

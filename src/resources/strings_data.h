@@ -6,5 +6,7 @@
   X(rsdatabasecolumnunnecessary, "The column %s is unnecessary in the table %s.") \
   X(rsdatabasecolumnmissing, "The column %s is missing in the table %s.") \
   X(rsdatabaseambiguouslessonnames, "There are ambiguous lesson names!") \
+  X(rsdatabasefiledamaged, "The vocabulary file is damaged: %s") \
+  X(rsdatabasefilelocked, "The vocabulary file is locked by another program. Please try again later.") \
   X(rslessonsgridname, "Name") \
   X(rslessonsgridcount, "Count")

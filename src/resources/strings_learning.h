@@ -19,4 +19,5 @@
   X(rslearningcancelyes, "Yes, cancel learning!")                                                           \
   X(rslearningcancelno, "No, keep on learning!")                                                            \
   X(rsmessageboxlearningphasecompleted, "Learning phase completed!")                                        \
+  X(rslearningcommandallow, "This vocabulary file wants to run the following command:\n%s\n\nAllow this command for this file?") \
   X(rslearningcommandline, "Run the following command:")

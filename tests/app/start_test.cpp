@@ -72,6 +72,22 @@ TEST_F(StartListsTest, AddingARecentFile) {
   }
 }
 
+TEST_F(StartListsTest, AFileNameWithLineBreaksAddsNoKeysToThePreferences) {
+  const QString a = file("a.vok5");
+  storeRecent({a});
+  const QString before = readTextFile(m_user.preferencesFile());
+  for (const QString& hostile : {QStringLiteral("x\nMRUVocFile2=/evil\n[Group:Injected]\nFile1=/evil.vok5"),
+                                 QStringLiteral("x\r[Group:Injected]\rFile1=/evil.vok5")}) {
+    QDir().mkpath(m_user.filePath(hostile).section('/', 0, -2));
+    const QString path = file(hostile);
+    ASSERT_TRUE(QFile::exists(path));
+    addVocabularyFileToMRU(path);
+    EXPECT_EQ(storedRecent(), padded({a}));
+    EXPECT_EQ(readTextFile(m_user.preferencesFile()), before);
+    EXPECT_EQ(getGroupNames(), QStringList{});
+  }
+}
+
 TEST_F(StartListsTest, ReadingRecentFilesSkipsGapsAndVanishedFiles) {
   const QString a = file("a.vok5"), b = file("b.vok5");
   storeRecent({a, QString(), missing("gone.vok5"), b});

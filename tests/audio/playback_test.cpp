@@ -5,6 +5,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "base/preferences.h"
 #include "audio/audio_backend.h"
 #include "audio/playback.h"
@@ -159,6 +161,27 @@ TEST_F(PlaybackTest, BackslashesAreDirectorySeparators) {
   bass_play(m_dir.path() + QStringLiteral("\\sub\\c.wav"));
   EXPECT_TRUE(m_messages.shown.empty());
   EXPECT_TRUE(m_calls.contains(QStringLiteral("load c.wav")));
+}
+
+TEST_F(PlaybackTest, SdlMixerLeavesTerminationSignalsToTheProgram) {
+  // The audio library must not take SIGTERM or SIGINT, or they stop ending
+  // the program.
+  struct sigaction previous[2];
+  const int signalNumbers[2] = {SIGTERM, SIGINT};
+  for (int i = 0; i < 2; ++i) {
+    struct sigaction defaults {};
+    defaults.sa_handler = SIG_DFL;
+    ::sigaction(signalNumbers[i], &defaults, &previous[i]);
+  }
+  bass_init();
+  ASSERT_TRUE(bass_isReady());
+  for (int i = 0; i < 2; ++i) {
+    struct sigaction now {};
+    ::sigaction(signalNumbers[i], nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << signalNumbers[i];
+  }
+  bass_free();
+  for (int i = 0; i < 2; ++i) ::sigaction(signalNumbers[i], &previous[i], nullptr);
 }
 
 TEST_F(PlaybackTest, SdlMixerPlaysWavFiles) {

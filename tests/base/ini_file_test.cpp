@@ -18,9 +18,9 @@ TEST(IniFile, RoundTripKeepsValuesExactlyAndMatchesNamesWithoutCase) {
   const QString path = dir.filePath("a.ini");
   {
     IniFile ini(path);
-    ini.writeString("Wortholm", "FontName", "DejaVu Sans");
-    ini.writeString("Wortholm", "MRUVocFile1", "/home/ü/Wörter = neu.vok5");
-    ini.writeString("Group:Daily", "File1", "/a.vok5");
+    EXPECT_TRUE(ini.writeString("Wortholm", "FontName", "DejaVu Sans"));
+    EXPECT_TRUE(ini.writeString("Wortholm", "MRUVocFile1", "/home/ü/Wörter = neu.vok5"));
+    EXPECT_TRUE(ini.writeString("Group:Daily", "File1", "/a.vok5"));
     ASSERT_TRUE(ini.save());
   }
   IniFile ini(path);
@@ -31,7 +31,7 @@ TEST(IniFile, RoundTripKeepsValuesExactlyAndMatchesNamesWithoutCase) {
   EXPECT_EQ(ini.sectionKeys("group:daily"), QStringList({"File1"}));
 
   // A second write of a key in another case replaces the line, it does not add one.
-  ini.writeString("WORTHOLM", "FONTNAME", "Serif");
+  EXPECT_TRUE(ini.writeString("WORTHOLM", "FONTNAME", "Serif"));
   ASSERT_TRUE(ini.save());
   const QByteArray bytes = readBytes(path);
   EXPECT_EQ(bytes.count("ontName="), 1);
@@ -46,7 +46,7 @@ TEST(IniFile, GarbageAndInvalidUtf8AreKeptWhenAnotherKeyIsWritten) {
   writeTextFile(path, original);
   IniFile ini(path);
   EXPECT_EQ(ini.readString("Wortholm", "StartingBox"), "3");
-  ini.writeString("Wortholm", "NoPreview", "1");
+  EXPECT_TRUE(ini.writeString("Wortholm", "NoPreview", "1"));
   ASSERT_TRUE(ini.save());
   const QByteArray after = readBytes(path);
   EXPECT_TRUE(after.contains("this line is garbage\r\n"));
@@ -67,6 +67,33 @@ TEST(IniFile, EraseSectionAndMissingFile) {
   ASSERT_TRUE(ini.save());
   EXPECT_EQ(IniFile(path).sectionNames(), QStringList({"Wortholm", "Other"}));
   EXPECT_EQ(IniFile(path).readString("Other", "B"), "2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IniFile, LineBreaksAreRefusedInSectionsKeysAndValues) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("a.ini");
+  IniFile ini(path);
+  ASSERT_TRUE(ini.writeString("Wortholm", "MRUVocFile1", "/a.vok5"));
+  const struct {
+    const char* section;
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {"Wortholm", "MRUVocFile1", "/b.vok5\n[Group:Evil]\nFile1=/evil.vok5"},
+      {"Wortholm", "MRUVocFile2", "/b.vok5\rFontName=Evil"},
+      {"Wortholm", "Key\nInjected", "1"},
+      {"Wortholm]\n[Group:Evil", "File1", "/evil.vok5"},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(ini.writeString(c.section, c.key, c.value)) << c.value;
+  ASSERT_TRUE(ini.save());
+  EXPECT_EQ(readBytes(path), QByteArray("[Wortholm]\nMRUVocFile1=/a.vok5\n"));
+  const IniFile reread(path);
+  EXPECT_EQ(reread.sectionNames(), QStringList{"Wortholm"});
+  EXPECT_EQ(reread.sectionKeys("Wortholm"), QStringList{"MRUVocFile1"});
 }
 
 }  // namespace

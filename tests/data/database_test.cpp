@@ -72,6 +72,12 @@ TEST_F(DatabaseTest, ValidationFailuresAndTheirMessages) {
       {"missing table, messages off", "DROP TABLE Statistics", false, {}},
       {"extra column, messages off", "ALTER TABLE Vocabulary ADD COLUMN Extra TEXT", false,
        {"The column Extra is unnecessary in the table Vocabulary."}},
+      {"generated column", "ALTER TABLE Vocabulary ADD COLUMN Big TEXT GENERATED ALWAYS AS (zeroblob(20000000))",
+       true, {"The column Big is unnecessary in the table Vocabulary."}},
+      {"stored generated column",
+       "DROP TABLE Lessons; CREATE TABLE Lessons (LessonsID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, "
+       "Upper TEXT AS (upper(Name)) STORED)",
+       false, {"The column Upper is unnecessary in the table Lessons."}},
       {"missing column", "ALTER TABLE Lessons DROP COLUMN Name", true,
        {"The column Name is missing in the table Lessons."}},
       {"column in another case", "ALTER TABLE Settings RENAME COLUMN Value TO value", true,

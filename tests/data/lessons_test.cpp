@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include <sqlite3.h>
+
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/lessons.h"
 #include "data/statistics.h"
@@ -7,6 +12,11 @@
 #include "support/vocabulary_builder.h"
 
 namespace {
+
+// Makes every delete from Lessons fail, as a failure of the disk would.
+int denyDeletingLessons(void*, int action, const char* table, const char*, const char*, const char*) {
+  return action == SQLITE_DELETE && table && std::string_view(table) == "Lessons" ? SQLITE_DENY : SQLITE_OK;
+}
 
 class LessonQueries : public ::testing::Test {
 protected:
@@ -58,15 +68,14 @@ TEST_F(LessonQueries, DeleteLessonIsOneTransaction) {
   build.item({.lesson = lesson, .language1 = "c", .language2 = "d"});
   build.phase({.lesson = lesson});
   // The second delete fails: the first must not stay committed.
-  file.exec("CREATE TRIGGER keep BEFORE DELETE ON Lessons BEGIN SELECT RAISE(ABORT, 'lesson locked'); END");
   {
     OpenedVocabularyFile open(file.path());
+    sqlite3_set_authorizer(dbx::connection().getHandle(), &denyDeletingLessons, nullptr);
     EXPECT_FALSE(db_deleteLesson(lesson));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "lesson locked");
+    EXPECT_EQ(messages.shown[0].text, "not authorized");
   }
   EXPECT_EQ(count("select count(*) from Vocabulary"), 2);
-  file.exec("DROP TRIGGER keep");
   {
     OpenedVocabularyFile open(file.path());
     EXPECT_TRUE(db_deleteLesson(lesson));
@@ -86,7 +95,7 @@ TEST_F(LessonQueries, LessonTableJoinsItemsAndSkipsOrphans) {
   OpenedVocabularyFile open(file.path());
 
   TLessonTable table(12);
-  std::vector<int> ids{42};  // appended to, not cleared
+  std::vector<std::int64_t> ids{42};  // appended to, not cleared
   db_fillLessonTable(table, true, 0, &ids);
   EXPECT_EQ(table.titles[0], "Name");
   EXPECT_EQ(table.titles[1], "Count");
@@ -96,7 +105,7 @@ TEST_F(LessonQueries, LessonTableJoinsItemsAndSkipsOrphans) {
   EXPECT_EQ(table.cell(1, 1), "3");
   EXPECT_EQ(table.cell(0, 2), "empty");
   EXPECT_EQ(table.cell(1, 2), "0");
-  EXPECT_EQ(ids, (std::vector<int>{42, a, b, empty}));
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{42, a, b, empty}));
 
   TLessonTable editor(4);
   editor.editorLessons = true;
@@ -217,7 +226,7 @@ TEST_F(LessonQueries, ItemWritesTrimExceptTheSingleField) {
 TEST_F(LessonQueries, MovingItems) {
   const int from = build.lesson("From");
   const int to = build.lesson("To");
-  std::vector<int> ids;
+  std::vector<std::int64_t> ids;
   for (int i = 0; i < 6; ++i) ids.push_back(build.item({.lesson = from, .language1 = "w", .language2 = "v"}));
   OpenedVocabularyFile open(file.path());
   auto lessonOf = [&](int id) { return count(QStringLiteral("select LessonsID from Vocabulary where VocabularyID=%1").arg(id)); };
@@ -241,8 +250,9 @@ TEST_F(LessonQueries, MovingItems) {
 TEST_F(LessonQueries, ListInsertIsAllOrNothing) {
   const int l = build.lesson("L");
   // An insert that fails in the middle of the list.
-  file.exec("CREATE TRIGGER refuse BEFORE INSERT ON Vocabulary WHEN new.Language1 = 'bad' "
-            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  file.exec(QStringLiteral("DROP TABLE Vocabulary; ") +
+            QString::fromLatin1(kCreateVocabularyTable).chopped(1) +
+            QStringLiteral(", CONSTRAINT refused CHECK (Language1 <> 'bad'))"));
   OpenedVocabularyFile open(file.path());
   TVocabularyItemArray items(3);
   for (TVocabularyItem& item : items) item.LessonsID = l;
@@ -251,7 +261,7 @@ TEST_F(LessonQueries, ListInsertIsAllOrNothing) {
   items[2].Language1 = "late";
   EXPECT_FALSE(db_addVocabularyItems(items));
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, "refused");
+  EXPECT_EQ(messages.shown[0].text, "CHECK constraint failed: refused");
   // The next write commits nothing of the failed list.
   EXPECT_TRUE(db_addLesson("Next"));
   EXPECT_EQ(count("select count(*) from Vocabulary"), 0);

@@ -12,11 +12,15 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string_view>
 
 #include "base/preferences.h"
 #include "app/ui/form_main.h"
 #include "audio/audio_backend.h"
 #include "audio/playback.h"
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/settings.h"
 #include "editing/lesson_table_model.h"
@@ -285,6 +289,30 @@ TEST_F(EditorPageTest, ChangesAreStoredWhenTheEditorLeavesTheItem) {
     EXPECT_EQ(stored(ids[1], "Language1"), "second") << c.way;
     m_window->show();
   }
+}
+
+TEST_F(EditorPageTest, AddingAnItemStoresTheEditedOneBeforeInsertingTheNewOne) {
+  // Were the new empty item inserted first, ending the program in between
+  // would lose the typed pair and leave two empty items.
+  const int a = m_builder.lesson("A");
+  const int edited = m_builder.items({testItem(a, "")})[0];
+  enter("A");
+  memo("MemoEditorLang1Voc")->setFocus();
+  type("house");
+  std::vector<std::pair<int, sqlite3_int64>> writes;  // operation, row of Vocabulary
+  sqlite3_update_hook(
+      dbx::connection().getHandle(),
+      [](void* target, int operation, const char*, const char* table, sqlite3_int64 row) {
+        if (std::string_view(table) == "Vocabulary")
+          static_cast<std::vector<std::pair<int, sqlite3_int64>>*>(target)->push_back({operation, row});
+      },
+      &writes);
+  click("BitBtnEditorAddNew");
+  sqlite3_update_hook(dbx::connection().getHandle(), nullptr, nullptr);
+  ASSERT_GE(writes.size(), 2u);
+  EXPECT_EQ(writes[0], (std::pair<int, sqlite3_int64>{SQLITE_UPDATE, edited}));
+  EXPECT_EQ(writes[1].first, SQLITE_INSERT);
+  EXPECT_EQ(stored(edited, "Language1"), "house");
 }
 
 TEST_F(EditorPageTest, AnUntouchedItemIsNotWritten) {

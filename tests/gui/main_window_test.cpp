@@ -15,6 +15,8 @@
 
 #include <unistd.h>
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include "gui/widget_lookup.h"
@@ -170,6 +172,21 @@ TEST_F(MainWindowTest, ReadOnlyFileIsRefused) {
   EXPECT_FALSE(db_isOpen());
 }
 
+TEST_F(MainWindowTest, WritableFileInAReadOnlyFolderIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write every folder";
+  for (const bool wal : {false, true}) {
+    if (wal) m_file.exec("PRAGMA journal_mode=WAL");
+    const QString folder = QFileInfo(m_file.path()).absolutePath();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    m_messages.clear();
+    EXPECT_FALSE(window().openVocabularyFile(m_file.path(), 0)) << wal;
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(m_messages.texts(),
+              QStringList{"The file is read-only.\rWortholm needs to write to the file, so this file cannot be opened."});
+    EXPECT_FALSE(db_isOpen());
+  }
+}
+
 TEST_F(MainWindowTest, RecentFileEntriesOpenAndResetTheList) {
   const QString vanishing = m_user.filePath(QStringLiteral("vanishing.vok5"));
   writeTextFile(vanishing, "x");
@@ -247,6 +264,17 @@ TEST_F(MainWindowTest, QuitQuestionOnEveryPageButTheStart) {
     }
     m_messages.questionAnswers.clear();
   }
+}
+
+TEST_F(MainWindowTest, ClosingWithoutQuestionStoresWhatClosingStores) {
+  ASSERT_TRUE(window().openVocabularyFile(m_file.path(), 0));
+  window().resize(1010, 800);
+  QSignalSpy closing(&window(), &TFormMain::formClosing);
+  window().closeWithoutQuestion();
+  EXPECT_TRUE(m_messages.shown.empty()) << m_messages.texts().join('|').toStdString();
+  EXPECT_EQ(closing.count(), 1);
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(readPreference(QStringLiteral("FormMainWidth")), "1010");
 }
 
 TEST_F(MainWindowTest, WindowGeometryIsRestoredWithTheMinimum) {

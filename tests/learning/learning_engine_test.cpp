@@ -6,6 +6,7 @@
 #include "data/database.h"
 #include "data/lessons.h"
 #include "data/settings.h"
+#include "learning/learning_command.h"
 #include "learning/learning_engine.h"
 #include "resources/resource_strings.h"
 #include "support/scripted_messages.h"
@@ -76,7 +77,7 @@ protected:
   }
   void TearDown() override { db_free(); }
 
-  int addItem(const QString& l1, const QString& l2, int box12 = 5, int box21 = 5) {
+  int addItem(const QString& l1, const QString& l2, std::int64_t box12 = 5, std::int64_t box21 = 5) {
     const int id = m_file.addItem(m_lesson, l1, l2);
     m_file.exec(QStringLiteral("UPDATE Vocabulary SET Box12=%1, Box21=%2 WHERE VocabularyID=%3")
                     .arg(box12)
@@ -176,6 +177,21 @@ TEST_F(LearningEngineTest, AcceptedAnswerMovesLikeACorrectOne) {
   EXPECT_EQ(box12(inBox4), 3);
   // Types 8..16 store no lesson.
   EXPECT_EQ(statisticsRow(), QStringLiteral("-1,0,2,0,0,2,1,14,1,1"));
+}
+
+TEST_F(LearningEngineTest, AnyStoredBoxMovesIntoTheFiveBoxes) {
+  // Other tools may store any integer as a box; a known item moves one box
+  // down from it, kept inside 1..5, without overflowing on the way.
+  const struct {
+    std::int64_t stored;
+    int expected;
+  } cases[] = {{-2147483648LL, 1}, {-4294967296LL, 1}, {0, 1},          {2, 1},
+               {3, 2},             {9, 5},             {2147483647, 5}, {4294967297LL, 5}};
+  std::vector<int> ids;
+  for (const auto& c : cases) ids.push_back(addItem(QString::number(c.stored), "x", c.stored));
+  start(ids, LearningMethod::Classic, QueryType::Keyboard);
+  for (std::size_t i = 0; i < ids.size(); ++i) answer(true);
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(box12(ids[i]), cases[i].expected) << cases[i].stored;
 }
 
 TEST_F(LearningEngineTest, DurationAndTimerFollowTheClock) {
@@ -384,6 +400,46 @@ TEST_F(LearningEngineTest, VerdictsAndWhatTheyReveal) {
   }
 }
 
+TEST_F(LearningEngineTest, AFileCommandRunsOnlyOnceAllowedAndTakesTheAnswerAsOneArgument) {
+  m_file.exec(QStringLiteral("INSERT INTO Settings (Name, Value) VALUES ('CommandLine2', 'lookup \"%s\" --x')"));
+  start({addItem("go", "gehen")}, LearningMethod::Classic, QueryType::Keyboard);
+  const QString hostile = QStringLiteral("a b; rm -rf ~ $(reboot) \"'`x`");
+  const QString question = QStringLiteral(
+      "This vocabulary file wants to run the following command:\nlookup \"%s\" --x\n\nAllow this command for this file?");
+  struct Step {
+    const char* what;
+    std::deque<int> answers;  // 0 "Yes", 1 "No"; none: the default button
+    bool asked;
+    bool started;
+  };
+  const Step steps[] = {{"Enter alone refuses", {}, true, false},
+                        {"no is not remembered", {1}, true, false},
+                        {"yes starts it", {0}, true, true},
+                        {"and is remembered", {}, false, true}};
+  for (const Step& step : steps) {
+    m_messages.clear();
+    m_env.commands.clear();
+    m_messages.questionAnswers = step.answers;
+    m_engine.learning_runCommand(hostile);
+    EXPECT_EQ(m_messages.texts(), step.asked ? QStringList{question} : QStringList{}) << step.what;
+    ASSERT_EQ(m_env.commands.size(), step.started ? 1u : 0u) << step.what;
+    if (step.started) {
+      EXPECT_EQ(m_env.commands[0].first, "lookup");
+      EXPECT_EQ(m_env.commands[0].second, (QStringList{hostile, "--x"})) << step.what;
+    }
+  }
+  // Another command of the same file, or the same command of another file,
+  // needs its own permission.
+  EXPECT_NE(learning_commandPermissionKey(m_file.path(), "lookup \"%s\" --x"),
+            learning_commandPermissionKey(m_file.path(), "lookup \"%s\" --y"));
+  EXPECT_NE(learning_commandPermissionKey(m_file.path(), "lookup %s"),
+            learning_commandPermissionKey(m_file.path() + "2", "lookup %s"));
+  m_file.exec(QStringLiteral("UPDATE Settings SET Value='other %s' WHERE Name='CommandLine2'"));
+  m_messages.clear();
+  m_engine.learning_runCommand("go");
+  EXPECT_EQ(m_messages.shown.size(), 1u);
+}
+
 TEST_F(LearningEngineTest, CommandCopyAndReloadUseTheShownItem) {
   m_file.exec(QStringLiteral("INSERT INTO Settings (Name, Value) VALUES ('CommandLine1', 'lookup --word=%s'), "
                              "('WordBeginningsToIgnore1', 'to '), ('CommandLine2', 'other %s')"));
@@ -395,6 +451,7 @@ TEST_F(LearningEngineTest, CommandCopyAndReloadUseTheShownItem) {
   m_engine.learning_checkAnswer(QString());
   // The answer language of direction 2 is language 1, so its command runs.
   EXPECT_EQ(m_view.checks.back().commandHint, QStringLiteral("Run the following command:"));
+  m_messages.questionAnswers = {0};  // the learner allows the file's command
   m_engine.learning_runCommand(QStringLiteral("to go"));
   ASSERT_EQ(m_env.commands.size(), 1u);
   EXPECT_EQ(m_env.commands.front().first, QStringLiteral("lookup"));

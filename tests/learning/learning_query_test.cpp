@@ -72,6 +72,8 @@ TEST(LessonFilterTest, JoinsRangesInOrder) {
   // A row in two ranges is named twice; the query still finds it once.
   EXPECT_EQ(learning_lessonFilter(false, {3, 3}), QStringLiteral("(LessonsID=3 OR LessonsID=3) "));
   EXPECT_EQ(learning_lessonFilter(false, {-1}), QStringLiteral("(LessonsID=-1) "));
+  // Keys beyond 32 bits, as other tools may write them, are not cut down.
+  EXPECT_EQ(learning_lessonFilter(false, {4294967297}), QStringLiteral("(LessonsID=4294967297) "));
   EXPECT_EQ(learning_lessonFilter(false, {}), QStringLiteral(") "));
   EXPECT_EQ(learning_lessonFilter(true, {4, 7}), QStringLiteral("1=1 "));
 }

@@ -28,6 +28,7 @@
 #include "dashboard/ui/dashboard_page.h"
 #include "dashboard/ui/form_diary.h"
 #include "data/database.h"
+#include "data/file_infos.h"
 #include "data/lessons.h"
 #include "dialogs/ui/form_file_settings.h"
 #include "dialogs/ui/form_new.h"
@@ -354,7 +355,7 @@ bool TFormMain::openVocabularyFile(const QString& fileName, int direction) {
     showErrorMessage(rs::rsmessageboxfiledoesnotexist());
     return false;
   }
-  if (!info.isWritable()) {
+  if (!isWritableVocabularyFile(fileName)) {
     showErrorMessage(rs::rsmiscfileisreadonly());
     return false;
   }
@@ -494,13 +495,19 @@ void TFormMain::resizeEvent(QResizeEvent* event) {
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
-  if (currentPage() != PageStart && !askYesNoQuestion(rs::rsmessageboxreallyquit())) {
+  if (!m_closeWithoutQuestion && currentPage() != PageStart && !askYesNoQuestion(rs::rsmessageboxreallyquit())) {
     event->ignore();
     return;
   }
   saveFormMainGeometry();
   Q_EMIT formClosing();
   event->accept();
+}
+
+void TFormMain::closeWithoutQuestion() {
+  m_closeWithoutQuestion = true;
+  close();
+  QCoreApplication::quit();
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {

@@ -71,6 +71,9 @@ public:
   bool openVocabularyFile(const QString& fileName, int direction);
   // Closes the open file from the dashboard and returns to the start page.
   void closeVocabularyFile();
+  // Ends the program as closing the window does, without asking: for
+  // termination signals, which nobody is there to answer.
+  void closeWithoutQuestion();
   // Back from the multi-file editor to the start page.
   void leaveMultiEditor();
   void start_processCommandLine();
@@ -140,6 +143,7 @@ private:
   const QEvent* m_functionKeyInFlight = nullptr;  // the key press being passed on
   std::map<StartupStep, std::function<void()>> m_startupSteps;
   bool m_started = false;
+  bool m_closeWithoutQuestion = false;
   bool m_geometryRestored = false;
 };
 

@@ -780,7 +780,7 @@ void DashboardPage::fillOneLessonPage() {
 
   const OneLessonTabs tabs = oneLessonTabs(items, phases);
   m_oneLessonTabs->setTabVisible(2, tabs.boxes);
-  const int lessonId = db_getLessonID(m_table.cell(0, row));
+  const std::int64_t lessonId = db_getLessonID(m_table.cell(0, row));
   if (tabs.boxes) {
     m_lessonItems.clear();
     if (!isMixedDirection(m_direction))

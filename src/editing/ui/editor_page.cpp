@@ -180,7 +180,7 @@ void EditorPage::updateLanguageCaptions() {
   }
 }
 
-void EditorPage::editor_showLessonAndItem(const QString& lessonName, int vocabularyId) {
+void EditorPage::editor_showLessonAndItem(const QString& lessonName, std::int64_t vocabularyId) {
   editor_update(lessonName);
   if (vocabularyId == m_currentVocabularyID) return;
   const int position = db_getPositionInLesson(vocabularyId, lessonName);
@@ -356,11 +356,14 @@ void EditorPage::showPicture(const QImage& image) {
 
 void EditorPage::editor_addVocabularyItem() {
   const int row = currentLessonRow();
-  const int lessonId = db_getLessonID(m_lessons->lessonName(row));
+  const std::int64_t lessonId = db_getLessonID(m_lessons->lessonName(row));
   if (row < 0 || lessonId == -1) {
     showErrorMessage(rs::rseditorerroraddvocabularytolesson());
     return;
   }
+  // The item being edited is stored before the new one exists, so nothing
+  // typed is lost if the program ends in between.
+  editor_saveVocabularyItem();
   TVocabularyItem item;
   item.LessonsID = lessonId;
   item.Box12 = getStartingBox();

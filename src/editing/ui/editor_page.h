@@ -42,7 +42,7 @@ public:
   // An empty name keeps the row index of the grid where it can.
   void editor_update(const QString& lessonName);
   // After the search or the lesson overview: the lesson and the item.
-  void editor_showLessonAndItem(const QString& lessonName, int vocabularyId);
+  void editor_showLessonAndItem(const QString& lessonName, std::int64_t vocabularyId);
   void editor_showVocabularyItem(bool resetToFirst, bool goToLast);
   void editor_loadVocabularyItem();
   // Stores the item shown when one of its fields was touched.
@@ -76,7 +76,7 @@ public:
   // Font size and family of the lesson names and the row height (preferences).
   void updateLessonGridLayout(int fontSize, const QString& fontFamily, int rowHeight);
 
-  int currentVocabularyID() const { return m_currentVocabularyID; }
+  std::int64_t currentVocabularyID() const { return m_currentVocabularyID; }
   bool vocabularyChanged() const { return m_vocabularyChanged; }
   LessonTableModel* lessonModel() const { return m_lessons; }
   TFormSplit* splitDialog() const { return m_split; }
@@ -124,7 +124,7 @@ private:
   bool handleFieldKey(QWidget* field, QKeyEvent* key);
 
   // Editor state
-  int m_currentVocabularyID = -1;
+  std::int64_t m_currentVocabularyID = -1;
   bool m_vocabularyChanged = false;
   bool m_loading = false;         // fields are being filled from the file
   bool m_followSelection = true;  // a changed grid selection shows that lesson

@@ -108,7 +108,7 @@ void TFormPreview::showForQuery(const QString& query) {
   // The phase starts once the window is closed, so the answer field keeps
   // the focus rather than the control that had it before the window opened.
   if (exec() != QDialog::Accepted) return;
-  std::vector<int> ids;
+  std::vector<std::int64_t> ids;
   ids.reserve(m_items.size());
   for (const TVocabularyItem& item : m_items) ids.push_back(item.VocabularyID);
   learning_startFromIDs(ids);

@@ -58,7 +58,7 @@ public:
 
 Q_SIGNALS:
   // The correction dialog of the current item is wanted.
-  void correctionRequested(int vocabularyId);
+  void correctionRequested(std::int64_t vocabularyId);
   void characterTableRequested();
   // The answer field became the character table's target (nullptr: it lost
   // the focus; the target stays, only the status is cleared).
