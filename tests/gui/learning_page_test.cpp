@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -187,7 +188,7 @@ TEST_F(LearningPageTest, PatienceQuickCheckThroughThePreview) {
   QTimer::singleShot(0, [&] {
     auto* preview = m_main->findChild<TFormPreview*>();
     ASSERT_NE(preview, nullptr);
-    previewRows = preview->findChild<QTableWidget*>(QStringLiteral("StringGridPreview"))->rowCount();
+    previewRows = preview->findChild<QTableView*>(QStringLiteral("StringGridPreview"))->model()->rowCount();
     QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("BitBtnContinue")), Qt::LeftButton);
   });
   QTest::mouseClick(child<QToolButton>("SpeedButtonBoxTotalRange"), Qt::LeftButton);

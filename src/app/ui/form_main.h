@@ -95,7 +95,8 @@ private:
   void createNewFile();
   void showKeyboardShortcuts();
   // Acts on the function keys of the visible page before the focused control.
-  void handleFunctionKey(int key);
+  // True when the key acted.
+  bool handleFunctionKey(int key);
 
   QStackedWidget* m_notebook = nullptr;
   StartPage* m_startPage = nullptr;

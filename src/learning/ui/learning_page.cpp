@@ -25,6 +25,7 @@
 #include "dashboard/dashboard_icons.h"
 #include "dashboard/ui/dashboard_page.h"
 #include "learning/ui/form_preview.h"
+#include "base/contrast.h"
 #include "learning/ui/shape_widget.h"
 #include "resources/resource_strings.h"
 
@@ -541,10 +542,11 @@ void LearningPage::refreshQuestion(const LearningQuestion& q, const QString& exp
 void LearningPage::setDecisionButton(QPushButton* button, const QString& text, const QColor& colour,
                                      bool isDefault) {
   button->setText(text);
-  button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; font-weight: bold; "
+  // The text colour is chosen for contrast: white on the yellow of "Accept" is unreadable.
+  button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; font-weight: bold; "
                                        "border: 1px solid #555; border-radius: 3px; padding: 4px 12px; }"
                                        "QPushButton:focus { border: 2px solid black; }")
-                            .arg(colour.name()));
+                            .arg(colour.name(), readableTextColour(colour).name()));
   button->setDefault(isDefault);
 }
 
