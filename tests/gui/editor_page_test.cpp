@@ -270,7 +270,7 @@ TEST_F(EditorPageTest, TheItemShownBelongsToTheSelectedLesson) {
   const auto expectShown = [&](const char* lesson, const char* nav, const char* text, const char* how) {
     EXPECT_EQ(page().editor_getSelectedLesson(), lesson) << how;
     EXPECT_EQ(navigation(), nav) << how;
-    EXPECT_EQ(QString::number(track->value()) + "/" + QString::number(track->maximum()), nav) << how;
+    EXPECT_EQ(QString(QString::number(track->value()) + "/" + QString::number(track->maximum())), nav) << how;
     EXPECT_EQ(memo("MemoEditorLang1Voc")->toPlainText(), text) << how;
   };
   const auto clickLesson = [&](int row) {
@@ -281,6 +281,7 @@ TEST_F(EditorPageTest, TheItemShownBelongsToTheSelectedLesson) {
   expectShown("B", "1/3", "b1", "mouse on B");
   // Typed text goes to the item shown, which belongs to B.
   memo("MemoEditorLang1Voc")->setFocus();
+  key(Qt::Key_End);
   type("!");
   clickLesson(2);
   expectShown("C", "1/1", "c1", "mouse on C");
@@ -294,11 +295,11 @@ TEST_F(EditorPageTest, TheItemShownBelongsToTheSelectedLesson) {
 
   grid->setFocus();
   QTest::keyClick(grid, Qt::Key_Down);
-  expectShown("B", "1/3", "b1", "Down");
-  QTest::keyClick(grid, Qt::Key_End);
-  expectShown("C", "1/1", "c1", "End");
+  expectShown("B", "1/3", "b1!", "Down");
+  QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+  expectShown("C", "1/1", "c1", "Ctrl+End");
   QTest::keyClick(grid, Qt::Key_Up);
-  expectShown("B", "1/3", "b1", "Up");
+  expectShown("B", "1/3", "b1!", "Up");
 
   // A new item goes to the lesson clicked last.
   clickLesson(2);
@@ -311,14 +312,14 @@ TEST_F(EditorPageTest, TheItemShownBelongsToTheSelectedLesson) {
   m_messages.inputAnswers = {QString("B2")};
   clickLesson(1);
   click("SpeedButtonEditorRenameLesson");
-  expectShown("B2", "1/3", "b1", "after rename");
+  expectShown("B2", "1/3", "b1!", "after rename");
   clickLesson(0);
   expectShown("A", "1/2", "a1", "mouse after rename");
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                     grid->visualRect(model->index(0, LessonTableModel::ColumnCheck)).center());
   m_messages.questionAnswers = {0};
   click("SpeedButtonEditorDeleteLesson");
-  expectShown("B2", "1/3", "b1", "after delete");
+  expectShown("B2", "1/3", "b1!", "after delete");
   clickLesson(1);
   expectShown("C", "1/2", "c1", "mouse after delete");
 }
