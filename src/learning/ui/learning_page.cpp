@@ -486,10 +486,16 @@ void LearningPage::applyQuestionTexts(const LearningQuestion& q) {
   m_languageEnter->setText(q.answerLanguage);
   m_iconGiven->setPixmap(QPixmap::fromImage(q.questionIcon));
   m_iconEnter->setPixmap(QPixmap::fromImage(q.answerIcon));
-  if (q.image.isNull())
+  if (q.image.isNull()) {
     m_image->clear();
-  else
-    m_image->setPixmap(QPixmap::fromImage(q.image.scaled(240, 180, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_image->setMinimumSize(80, 0);
+    return;
+  }
+  const QPixmap picture =
+      QPixmap::fromImage(q.image.scaled(240, 180, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  // The splitter must give the picture its whole scaled size, not crop it.
+  m_image->setMinimumSize(picture.size());
+  m_image->setPixmap(picture);
 }
 
 void LearningPage::showQuestion(const LearningQuestion& q) {
