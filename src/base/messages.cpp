@@ -50,7 +50,8 @@ void showInformationMessage(const QString& text) {
   messageInterface().showMessage(MessageInterface::Icon::Information, rs::rsmessageboxinfo(), text);
 }
 
-bool askYesNoQuestion(const QString& text) {
+bool askYesNoQuestion(const QString& text, DefaultAnswer defaultAnswer) {
   return messageInterface().askQuestion(rs::rsmessageboxquestion(), text,
-                                        {rs::rsmessageboxyes(), rs::rsmessageboxno()}, 0) == 0;
+                                        {rs::rsmessageboxyes(), rs::rsmessageboxno()},
+                                        defaultAnswer == DefaultAnswer::Yes ? 0 : 1) == 0;
 }

@@ -16,8 +16,9 @@ public:
   virtual ~MessageInterface() = default;
 
   virtual void showMessage(Icon icon, const QString& title, const QString& text) = 0;
-  // Returns the index of the chosen button, or -1 when the box was closed
-  // without a choice (Escape).
+  // Returns the index of the chosen button. The last button is the one that
+  // refuses or keeps things as they are ("No", "Cancel"): Escape chooses it.
+  // -1 when the box was closed without a choice.
   virtual int askQuestion(const QString& title, const QString& text, const QStringList& buttons,
                           int defaultButton) = 0;
   // std::nullopt when the learner cancels.
@@ -51,5 +52,7 @@ MessageInterface& messageInterface();
 void showErrorMessage(const QString& text);
 void showDatabaseErrorMessage(const QString& text);
 void showInformationMessage(const QString& text);
-// "Question" box with "Yes" and "No"; true for "Yes".
-bool askYesNoQuestion(const QString& text);
+enum class DefaultAnswer { Yes, No };
+// "Question" box with "Yes" and "No"; true for "Yes". Escape answers "No";
+// questions that destroy something default to "No", so a hurried Enter keeps it.
+bool askYesNoQuestion(const QString& text, DefaultAnswer defaultAnswer = DefaultAnswer::Yes);

@@ -319,6 +319,18 @@ void db_loadVocabularyArray(const QString& statement, TVocabularyItemArray& item
   if (ok) items = std::move(loaded);
 }
 
+void db_loadPreviewItems(const QString& statement, TPreviewItemArray& items) {
+  items.clear();
+  TPreviewItemArray loaded;
+  const bool ok = dbx::guarded(false, [&] {
+    SQLite::Statement query(dbx::connection(), statement.toStdString());
+    const dbx::VocabularyColumns columns(query);
+    while (query.executeStep()) columns.readPreview(query, loaded.emplace_back());
+    return true;
+  });
+  if (ok) items = std::move(loaded);
+}
+
 namespace {
 
 int countOf(const char* sql) {

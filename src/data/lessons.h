@@ -80,6 +80,19 @@ int db_countRows(const QString& statement);
 // Fills the array from a complete SELECT returning all Vocabulary columns;
 // empty when the statement yields no row or fails.
 void db_loadVocabularyArray(const QString& statement, TVocabularyItemArray& items);
+// What the learning preview lists of an item.
+struct TPreviewItem {
+  std::int64_t VocabularyID = 0;
+  std::int64_t LessonsID = 0;
+  QString Language1;
+  QString Language2;
+  int Box12 = 0;
+  int Box21 = 0;
+};
+using TPreviewItemArray = std::vector<TPreviewItem>;
+// As db_loadVocabularyArray, keeping only the preview's columns: a selection
+// of a whole large file stays small in memory.
+void db_loadPreviewItems(const QString& statement, TPreviewItemArray& items);
 // Items whose lesson exists; -1 on error.
 int db_countVocabulary();
 // Items of the lesson; 0 for an empty or unknown lesson, -1 on error.

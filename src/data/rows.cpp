@@ -63,6 +63,15 @@ void VocabularyColumns::read(SQLite::Statement& query, TVocabularyItem& item) co
   item.Counter21 = n(17);
 }
 
+void VocabularyColumns::readPreview(SQLite::Statement& query, TPreviewItem& item) const {
+  item.VocabularyID = query.getColumn(m_index[0]).getInt();
+  item.LessonsID = query.getColumn(m_index[1]).getInt();
+  item.Language1 = text(query.getColumn(m_index[2]));
+  item.Language2 = text(query.getColumn(m_index[3]));
+  item.Box12 = query.getColumn(m_index[12]).getInt();
+  item.Box21 = query.getColumn(m_index[13]).getInt();
+}
+
 DuplicateColumns::DuplicateColumns(SQLite::Statement& query) {
   for (std::size_t i = 0; i < kDuplicateColumns.size(); ++i) m_index[i] = firstColumn(query, kDuplicateColumns[i]);
 }

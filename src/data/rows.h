@@ -8,6 +8,7 @@
 
 #include "data/connection.h"
 #include "data/definitions.h"
+#include "data/lessons.h"
 
 namespace dbx {
 
@@ -18,6 +19,7 @@ class VocabularyColumns {
 public:
   explicit VocabularyColumns(SQLite::Statement& query);
   void read(SQLite::Statement& query, TVocabularyItem& item) const;
+  void readPreview(SQLite::Statement& query, TPreviewItem& item) const;
 
 private:
   std::array<int, 18> m_index{};

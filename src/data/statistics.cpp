@@ -73,41 +73,56 @@ constexpr const char* kInQueue12 =
 
 }  // namespace
 
+namespace {
+
+void insertStatistics(SQLite::Database& db, const TStatistics& s) {
+  SQLite::Statement query(
+      db,
+      "INSERT INTO Statistics (LessonsID, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong, "
+      "NumberAccepted, Method, Type, QueryType, Direction) VALUES (:PLESSONSID, DATETIME(\"now\", \"localtime\"), "
+      ":PDURATION, :PNUMBERTOTAL, :PNUMBERCORRECT, :PNUMBERWRONG, :PNUMBERACCEPTED, :PMETHOD, :PTYPE, "
+      ":PQUERYTYPE, :PDIRECTION)");
+  query.bind(":PLESSONSID", s.LessonsID);
+  query.bind(":PDURATION", s.Duration);
+  query.bind(":PNUMBERTOTAL", s.NumberTotal);
+  query.bind(":PNUMBERCORRECT", s.NumberCorrect);
+  query.bind(":PNUMBERWRONG", s.NumberWrong);
+  query.bind(":PNUMBERACCEPTED", s.NumberAccepted);
+  query.bind(":PMETHOD", s.Method);
+  query.bind(":PTYPE", s.Type);
+  query.bind(":PQUERYTYPE", s.QueryType);
+  query.bind(":PDIRECTION", s.Direction);
+  query.exec();
+}
+
+void updateLearnedItem(SQLite::Database& db, const TLearnedItem& item) {
+  const bool d12 = item.Direction == QLatin1String("1");
+  const std::string sql = forDirection(
+      item.Box == -1 ? "UPDATE Vocabulary SET Counter12 = Counter12 + 1, LastLearned12=DATETIME(\"now\", \"localtime\") "
+                       "WHERE VocabularyID=:PVOCABULARYID"
+                     : "UPDATE Vocabulary SET Counter12 = Counter12 + 1, LastLearned12=DATETIME(\"now\", \"localtime\"), "
+                       "Box12=:PBOX WHERE VocabularyID=:PVOCABULARYID",
+      d12);
+  SQLite::Statement query(db, sql);
+  if (item.Box != -1) query.bind(":PBOX", item.Box);
+  query.bind(":PVOCABULARYID", item.VocabularyID);
+  query.exec();
+}
+
+}  // namespace
+
 bool db_addStatistics(const TStatistics& s) {
-  return dbx::guardedWrite([&](SQLite::Database& db) {
-    SQLite::Statement query(
-        db,
-        "INSERT INTO Statistics (LessonsID, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong, "
-        "NumberAccepted, Method, Type, QueryType, Direction) VALUES (:PLESSONSID, DATETIME(\"now\", \"localtime\"), "
-        ":PDURATION, :PNUMBERTOTAL, :PNUMBERCORRECT, :PNUMBERWRONG, :PNUMBERACCEPTED, :PMETHOD, :PTYPE, "
-        ":PQUERYTYPE, :PDIRECTION)");
-    query.bind(":PLESSONSID", s.LessonsID);
-    query.bind(":PDURATION", s.Duration);
-    query.bind(":PNUMBERTOTAL", s.NumberTotal);
-    query.bind(":PNUMBERCORRECT", s.NumberCorrect);
-    query.bind(":PNUMBERWRONG", s.NumberWrong);
-    query.bind(":PNUMBERACCEPTED", s.NumberAccepted);
-    query.bind(":PMETHOD", s.Method);
-    query.bind(":PTYPE", s.Type);
-    query.bind(":PQUERYTYPE", s.QueryType);
-    query.bind(":PDIRECTION", s.Direction);
-    query.exec();
-  });
+  return dbx::guardedWrite([&](SQLite::Database& db) { insertStatistics(db, s); });
 }
 
 bool db_updateLearnedItem(std::int64_t vocabularyId, const QString& direction, int box) {
-  const bool d12 = direction == QLatin1String("1");
-  const std::string sql = forDirection(
-      box == -1 ? "UPDATE Vocabulary SET Counter12 = Counter12 + 1, LastLearned12=DATETIME(\"now\", \"localtime\") "
-                  "WHERE VocabularyID=:PVOCABULARYID"
-                : "UPDATE Vocabulary SET Counter12 = Counter12 + 1, LastLearned12=DATETIME(\"now\", \"localtime\"), "
-                  "Box12=:PBOX WHERE VocabularyID=:PVOCABULARYID",
-      d12);
+  return dbx::guardedWrite([&](SQLite::Database& db) { updateLearnedItem(db, {vocabularyId, direction, box}); });
+}
+
+bool db_storeLearningPhase(const TStatistics& statistics, const std::vector<TLearnedItem>& items) {
   return dbx::guardedWrite([&](SQLite::Database& db) {
-    SQLite::Statement query(db, sql);
-    if (box != -1) query.bind(":PBOX", box);
-    query.bind(":PVOCABULARYID", vocabularyId);
-    query.exec();
+    insertStatistics(db, statistics);
+    for (const TLearnedItem& item : items) updateLearnedItem(db, item);
   });
 }
 

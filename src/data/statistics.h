@@ -62,6 +62,17 @@ bool db_addStatistics(const TStatistics& statistics);
 // After an item was asked: counter + 1 and last learned := now in the
 // direction ("1": 1->2, anything else: 2->1); the box too unless it is -1.
 bool db_updateLearnedItem(std::int64_t vocabularyId, const QString& direction, int box);
+
+// One item of a finished phase: the direction it was asked in and its new
+// box (-1 keeps the box).
+struct TLearnedItem {
+  std::int64_t VocabularyID = 0;
+  QString Direction;
+  int Box = -1;
+};
+// A finished phase in one transaction: its statistics row and the counter,
+// date and box of every item. A failure (or a crash) stores none of it.
+bool db_storeLearningPhase(const TStatistics& statistics, const std::vector<TLearnedItem>& items);
 // Items due for repetition in direction 1 (1) or 2 (any other); 0 on error.
 int db_countInQueue(int direction);
 // Items never learned in direction 1 (1) or 2 (any other); 0 on error.

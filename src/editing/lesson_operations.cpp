@@ -100,7 +100,7 @@ std::optional<QString> lessons_delete(const QStringList& checkedLessons) {
   const QString question = rs::rseditorselectedlessonscount() + QLatin1Char(' ') +
                            QString::number(checkedLessons.size()) + QStringLiteral("\n\n") +
                            rs::rseditordeletelessonsconfirmationquestion();
-  if (!askYesNoQuestion(question)) return std::nullopt;
+  if (!askYesNoQuestion(question, DefaultAnswer::No)) return std::nullopt;
   const WaitCursor wait;
   for (const QString& lesson : checkedLessons) {
     const std::int64_t id = db_getLessonID(lesson);

@@ -345,8 +345,9 @@ void LearningEngine::completePhase() {
   statistics.Type = m_selection.type;
   statistics.QueryType = static_cast<int>(m_queryType);
   statistics.Direction = learning_directionCode(m_selection.direction);
-  m_env.addStatistics(statistics);
-
+  // The new boxes are worked out first, then everything is written at once.
+  std::vector<TLearnedItem> learned;
+  learned.reserve(m_items.size());
   for (const TLearningItem& item : m_items) {
     int box = -1;
     if (classic && item.WrongFirst) {
@@ -357,8 +358,9 @@ void LearningEngine::completePhase() {
       const int current = item.Direction == QLatin1String("2") ? row.Box21 : row.Box12;
       box = std::clamp(current, 2, 6) - 1;  // no overflow for any stored box
     }
-    m_env.updateLearnedItem(item.VocabularyID, item.Direction, box);
+    learned.push_back({item.VocabularyID, item.Direction, box});
   }
+  m_env.storePhase(statistics, learned);
   m_view.setBusy(false);
   m_view.phaseEnded(true);
 }

@@ -10,6 +10,7 @@
 #include <deque>
 
 #include "data/definitions.h"
+#include "data/statistics.h"
 #include "learning/learning_types.h"
 
 // Everything a learning phase reads from and writes to the world outside the
@@ -29,8 +30,8 @@ public:
 
   virtual void loadItem(std::int64_t vocabularyId, TVocabularyItem& item) = 0;
   virtual std::int64_t lessonId(const QString& lessonName) = 0;
-  virtual void addStatistics(const TStatistics& statistics) = 0;
-  virtual void updateLearnedItem(std::int64_t vocabularyId, const QString& direction, int box) = 0;
+  // The phase's statistics row and item updates, all or nothing.
+  virtual void storePhase(const TStatistics& statistics, const std::vector<TLearnedItem>& items) = 0;
 
   virtual void play(const QString& path) = 0;
   virtual void stopPlaying() = 0;
@@ -52,8 +53,7 @@ public:
   QString pronunciationDirectory() override;
   void loadItem(std::int64_t vocabularyId, TVocabularyItem& item) override;
   std::int64_t lessonId(const QString& lessonName) override;
-  void addStatistics(const TStatistics& statistics) override;
-  void updateLearnedItem(std::int64_t vocabularyId, const QString& direction, int box) override;
+  void storePhase(const TStatistics& statistics, const std::vector<TLearnedItem>& items) override;
   void play(const QString& path) override;
   void stopPlaying() override;
   void startCommand(const QString& program, const QStringList& arguments) override;

@@ -31,10 +31,8 @@ void SystemLearningEnvironment::loadItem(std::int64_t vocabularyId, TVocabularyI
 
 std::int64_t SystemLearningEnvironment::lessonId(const QString& lessonName) { return db_getLessonID(lessonName); }
 
-void SystemLearningEnvironment::addStatistics(const TStatistics& statistics) { db_addStatistics(statistics); }
-
-void SystemLearningEnvironment::updateLearnedItem(std::int64_t vocabularyId, const QString& direction, int box) {
-  db_updateLearnedItem(vocabularyId, direction, box);
+void SystemLearningEnvironment::storePhase(const TStatistics& statistics, const std::vector<TLearnedItem>& items) {
+  db_storeLearningPhase(statistics, items);
 }
 
 void SystemLearningEnvironment::play(const QString& path) { bass_play(path); }

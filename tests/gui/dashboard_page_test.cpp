@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -234,6 +235,30 @@ TEST_F(DashboardPageTest, QueueNumberTurnsRedFromThirty) {
     page.reset();
     open.reset();
   }
+}
+
+// The learning times sit right beside their clock icons, with nothing
+// between them that could be read as part of the time.
+TEST_F(LearnedFile, RecentlyShowsEachValueBesideItsIcon) {
+  showDashboard(1);
+  auto* box = child<QGroupBox>("GroupBoxRecently");
+  auto* layout = qobject_cast<QGridLayout*>(box->layout());
+  ASSERT_NE(layout, nullptr);
+  const std::pair<const char*, const char*> rows[] = {{"ImageDashboard24", "Label24hours"},
+                                                      {"ImageDashboard72", "Label72hours"},
+                                                      {"ImageHowManyInQueue", "LabelHowManyInQueue"},
+                                                      {"ImageHowManyUnlearned", "LabelHowManyUnlearned"}};
+  for (const auto& [image, value] : rows) {
+    int imageRow = -1, imageColumn = -1, valueRow = -2, valueColumn = -2, span = 0;
+    layout->getItemPosition(layout->indexOf(child<QLabel>(image)), &imageRow, &imageColumn, &span, &span);
+    layout->getItemPosition(layout->indexOf(child<QLabel>(value)), &valueRow, &valueColumn, &span, &span);
+    EXPECT_EQ(valueRow, imageRow) << value;
+    EXPECT_EQ(valueColumn, imageColumn + 1) << value;
+  }
+  QStringList texts;
+  for (const QLabel* label : box->findChildren<QLabel*>()) texts << label->text();
+  EXPECT_FALSE(texts.contains("24 h")) << texts.join('|').toStdString();
+  EXPECT_FALSE(texts.contains("72 h")) << texts.join('|').toStdString();
 }
 
 TEST_F(LearnedFile, FileInformationFollowsItsPreference) {

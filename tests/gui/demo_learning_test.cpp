@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -109,7 +110,7 @@ TEST_F(DemoLearningTest, WizardByKeysAlone) {
   QTimer::singleShot(0, [&] {
     auto* preview = m_main->findChild<TFormPreview*>();
     ASSERT_TRUE(preview && preview->isVisible());
-    previewRows = preview->findChild<QTableWidget*>(QStringLiteral("StringGridPreview"))->rowCount();
+    previewRows = preview->findChild<QTableView*>(QStringLiteral("StringGridPreview"))->model()->rowCount();
     QApplication::setActiveWindow(preview);
     if (!QTest::qWaitForWindowActive(preview)) preview->reject();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -205,6 +206,76 @@ TEST_F(DemoLearningTest, OneLessonQuickCheckByMouseAlone) {
   EXPECT_EQ(text("LabelDashboardLessonsSelected"), QStringLiteral("1 lesson(s) selected."));
   EXPECT_EQ(child<QStackedWidget>("NotebookLearningProgress")->currentIndex(), 1);
   EXPECT_EQ(child<QListWidget>("ListBoxLessonStatistics")->count(), phasesBefore + 1);
+}
+
+// Answers every preview that opens, the way a learner would: Escape, a click
+// on Cancel, or Enter. Counts the previews and remembers where the focus was.
+class PreviewAnswerer {
+public:
+  enum class Answer { Escape, ClickCancel, Enter };
+  explicit PreviewAnswerer(QWidget& main) : m_main(main) {
+    m_timer.setInterval(10);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+    m_timer.start();
+  }
+  Answer answer = Answer::Escape;
+  int opened = 0;
+  QString focusWhenOpened;
+
+private:
+  void poll() {
+    auto* preview = m_main.findChild<TFormPreview*>();
+    if (!preview || !preview->isVisible() || QApplication::activeModalWidget() != preview) return;
+    ++opened;
+    QApplication::setActiveWindow(preview);
+    QWidget* focus = QApplication::focusWidget();
+    focusWhenOpened = focus ? focus->objectName() : QString();
+    switch (answer) {
+      case Answer::Escape: QTest::keyClick(focus ? focus : preview, Qt::Key_Escape); break;
+      case Answer::Enter: QTest::keyClick(focus ? focus : preview, Qt::Key_Return); break;
+      case Answer::ClickCancel:
+        QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("BitBtnCancel")), Qt::LeftButton);
+        break;
+    }
+    // A preview left open would hold the test in its modal loop.
+    if (preview->isVisible()) preview->reject();
+  }
+  QWidget& m_main;
+  QTimer m_timer;
+};
+
+TEST_F(DemoLearningTest, OneKeyOpensOnePreviewWhoseEnterStartsLearning) {
+  openMainWindow();
+  PreviewAnswerer answerer(*m_main);
+  const auto press = [this](Qt::Key key) {
+    QApplication::setActiveWindow(m_main.get());
+    QTest::keyClick(focus() ? focus() : m_main.get(), key);
+    QTest::qWait(50);
+  };
+  const struct {
+    Qt::Key key;
+    PreviewAnswerer::Answer answer;
+  } closings[] = {
+      {Qt::Key_F5, PreviewAnswerer::Answer::Escape},      {Qt::Key_F6, PreviewAnswerer::Answer::Escape},
+      {Qt::Key_F7, PreviewAnswerer::Answer::Escape},      {Qt::Key_F5, PreviewAnswerer::Answer::ClickCancel},
+      {Qt::Key_F6, PreviewAnswerer::Answer::ClickCancel},
+  };
+  for (const auto& closing : closings) {
+    answerer.opened = 0;
+    answerer.answer = closing.answer;
+    press(closing.key);
+    EXPECT_EQ(answerer.opened, 1) << "F" << (closing.key - Qt::Key_F1 + 1) << " answer "
+                                  << static_cast<int>(closing.answer);
+    EXPECT_FALSE(learning());
+    EXPECT_EQ(answerer.focusWhenOpened, QStringLiteral("BitBtnContinue"));
+  }
+  // Cancel was clicked last; Enter still starts.
+  answerer.opened = 0;
+  answerer.answer = PreviewAnswerer::Answer::Enter;
+  press(Qt::Key_F5);
+  EXPECT_EQ(answerer.opened, 1);
+  EXPECT_EQ(answerer.focusWhenOpened, QStringLiteral("BitBtnContinue"));
+  EXPECT_TRUE(learning());
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QSlider>
 #include <QTableView>
 #include <QTest>
+#include <QMessageBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <string_view>
 
 #include "base/preferences.h"
+#include "base/ui/message_boxes.h"
 #include "app/ui/form_main.h"
 #include "audio/audio_backend.h"
 #include "audio/playback.h"
@@ -256,6 +259,75 @@ TEST_F(EditorPageTest, NavigationAcrossLessons) {
   EXPECT_EQ(navigation(), "1/2");
 }
 
+// Whichever way the lesson changes, the item, the track bar and "n/m" are
+// the selected lesson's, and what is typed or added lands in that lesson.
+TEST_F(EditorPageTest, TheItemShownBelongsToTheSelectedLesson) {
+  const int a = m_builder.lesson("A");
+  const int b = m_builder.lesson("B");
+  const int c = m_builder.lesson("C");
+  const std::vector<int> ids = m_builder.items(
+      {testItem(a, "a1"), testItem(a, "a2"), testItem(b, "b1"), testItem(b, "b2"), testItem(b, "b3"), testItem(c, "c1")});
+  enter("A");
+  auto* grid = widget<QTableView>("StringGridEditorLessons");
+  auto* track = widget<QSlider>("TrackBarEditor");
+  LessonTableModel* model = page().lessonModel();
+  const auto expectShown = [&](const char* lesson, const char* nav, const char* text, const char* how) {
+    EXPECT_EQ(page().editor_getSelectedLesson(), lesson) << how;
+    EXPECT_EQ(navigation(), nav) << how;
+    EXPECT_EQ(QString(QString::number(track->value()) + "/" + QString::number(track->maximum())), nav) << how;
+    EXPECT_EQ(memo("MemoEditorLang1Voc")->toPlainText(), text) << how;
+  };
+  const auto clickLesson = [&](int row) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(model->index(row, 0)).center());
+  };
+
+  clickLesson(1);
+  expectShown("B", "1/3", "b1", "mouse on B");
+  // Typed text goes to the item shown, which belongs to B.
+  memo("MemoEditorLang1Voc")->setFocus();
+  key(Qt::Key_End);
+  type("!");
+  clickLesson(2);
+  expectShown("C", "1/1", "c1", "mouse on C");
+  EXPECT_EQ(stored(ids[2], "Language1"), "b1!");
+  EXPECT_EQ(stored(ids[0], "Language1"), "a1");
+  clickLesson(0);
+  expectShown("A", "1/2", "a1", "mouse on A");
+  track->setValue(2);
+  clickLesson(0);  // the lesson shown already keeps its item
+  expectShown("A", "2/2", "a2", "mouse on A again");
+
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Down);
+  expectShown("B", "1/3", "b1!", "Down");
+  QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+  expectShown("C", "1/1", "c1", "Ctrl+End");
+  QTest::keyClick(grid, Qt::Key_Up);
+  expectShown("B", "1/3", "b1!", "Up");
+
+  // A new item goes to the lesson clicked last.
+  clickLesson(2);
+  click("BitBtnEditorAddNew");
+  expectShown("C", "2/2", "", "new item");
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Vocabulary WHERE LessonsID=%1").arg(c)), 2);
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Vocabulary WHERE LessonsID=%1").arg(b)), 3);
+
+  // After a lesson operation the grid rebuilds; the item still follows the selection.
+  m_messages.inputAnswers = {QString("B2")};
+  clickLesson(1);
+  click("SpeedButtonEditorRenameLesson");
+  expectShown("B2", "1/3", "b1!", "after rename");
+  clickLesson(0);
+  expectShown("A", "1/2", "a1", "mouse after rename");
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    grid->visualRect(model->index(0, LessonTableModel::ColumnCheck)).center());
+  m_messages.questionAnswers = {0};
+  click("SpeedButtonEditorDeleteLesson");
+  expectShown("B2", "1/3", "b1!", "after delete");
+  clickLesson(1);
+  expectShown("C", "1/2", "c1", "mouse after delete");
+}
+
 TEST_F(EditorPageTest, ChangesAreStoredWhenTheEditorLeavesTheItem) {
   const int a = m_builder.lesson("A");
   const int b = m_builder.lesson("B");
@@ -358,6 +430,36 @@ TEST_F(EditorPageTest, DeletingItems) {
   EXPECT_FALSE(shown("PanelEditor"));
   EXPECT_TRUE(shown("BitBtnEditorAddNew"));
   EXPECT_EQ(count("SELECT COUNT(*) FROM Vocabulary"), 1);
+}
+
+// The real question boxes: a hurried Enter or Escape deletes nothing.
+TEST_F(EditorPageTest, EnterOrEscapeOnADeleteQuestionKeepsEverything) {
+  const int a = m_builder.lesson("A");
+  m_builder.items({testItem(a, "a1"), testItem(a, "a2")});
+  enter("A");
+  MessageBoxes boxes;
+  setMessageInterface(&boxes);
+  auto* grid = widget<QTableView>("StringGridEditorLessons");
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    grid->visualRect(page().lessonModel()->index(0, LessonTableModel::ColumnCheck)).center());
+  ASSERT_EQ(page().editor_countCheckedLessons(), 1);
+  for (const char* button : {"BitBtnEditorDeleteVocabularyItem", "SpeedButtonEditorDeleteLesson"}) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+      bool asked = false;
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        asked = true;
+        QTest::keyClick(box, key);
+        if (box->isVisible()) box->reject();
+      });
+      click(button);
+      EXPECT_TRUE(asked) << button;
+      EXPECT_EQ(count("SELECT COUNT(*) FROM Vocabulary"), 2) << button << " key " << key;
+      EXPECT_EQ(count("SELECT COUNT(*) FROM Lessons"), 1) << button << " key " << key;
+    }
+  }
+  setMessageInterface(&m_messages);
 }
 
 TEST_F(EditorPageTest, AFileWithoutLessons) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QApplication>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "base/preferences.h"
 #include "data/database.h"
@@ -22,6 +24,8 @@ struct FontCase {
   int expectedPointSize;   // 0 = the toolkit's
   int expectedRowHeight;
 };
+// The case's name where GoogleTest and CTest print the parameter.
+void PrintTo(const FontCase& c, std::ostream* out) { *out << c.name; }
 
 class PreviewFontTest : public ::testing::TestWithParam<FontCase> {};
 
@@ -40,9 +44,9 @@ TEST_P(PreviewFontTest, GridUsesThePreferredFont) {
 
   TFormPreview preview;
   preview.fill(learning_buildQuery(7, false, QStringLiteral("1"), lesson, {}));
-  const auto* grid = preview.findChild<QTableWidget*>(QStringLiteral("StringGridPreview"));
-  ASSERT_EQ(grid->rowCount(), 1);
-  EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("der Löffel"));
+  const auto* grid = preview.findChild<QTableView*>(QStringLiteral("StringGridPreview"));
+  ASSERT_EQ(grid->model()->rowCount(), 1);
+  EXPECT_EQ(grid->model()->index(0, 3).data().toString(), QStringLiteral("der Löffel"));
   const QFont font = grid->font();
   EXPECT_EQ(font.family(), c.expectedFamily.isEmpty() ? QApplication::font().family() : c.expectedFamily);
   EXPECT_EQ(font.pointSize(), c.expectedPointSize ? c.expectedPointSize : QApplication::font().pointSize());

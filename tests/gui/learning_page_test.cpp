@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -187,7 +191,7 @@ TEST_F(LearningPageTest, PatienceQuickCheckThroughThePreview) {
   QTimer::singleShot(0, [&] {
     auto* preview = m_main->findChild<TFormPreview*>();
     ASSERT_NE(preview, nullptr);
-    previewRows = preview->findChild<QTableWidget*>(QStringLiteral("StringGridPreview"))->rowCount();
+    previewRows = preview->findChild<QTableView*>(QStringLiteral("StringGridPreview"))->model()->rowCount();
     QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("BitBtnContinue")), Qt::LeftButton);
   });
   QTest::mouseClick(child<QToolButton>("SpeedButtonBoxTotalRange"), Qt::LeftButton);
@@ -225,6 +229,31 @@ TEST_F(LearningPageTest, PatienceQuickCheckThroughThePreview) {
   EXPECT_EQ(statisticsRow(), QStringLiteral("%1,2,-1,-1,-1,2,7,2,1").arg(m_lesson));
   EXPECT_EQ(value(QStringLiteral("SELECT Box12 FROM Vocabulary WHERE VocabularyID=%1").arg(a)), 4);
   EXPECT_EQ(value(QStringLiteral("SELECT Box12 FROM Vocabulary WHERE VocabularyID=%1").arg(b)), 2);
+}
+
+// The item's picture is shown whole at its scaled size beside the question,
+// also in the smallest main window.
+TEST_F(LearningPageTest, ThePictureIsShownWhole) {
+  const int a = addItem("meadow", "die Wiese", 3);
+  m_file.exec(QStringLiteral("INSERT INTO Settings (Name, Value) VALUES ('ImageSubdirectory', 'images')"));
+  const QString images = QFileInfo(m_file.path()).absolutePath() + QStringLiteral("/images");
+  ASSERT_TRUE(QDir().mkpath(images));
+  QImage picture(320, 200, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(images + QStringLiteral("/meadow.png")));
+  m_file.exec(QStringLiteral("UPDATE Vocabulary SET ImageFilename='meadow.png' WHERE VocabularyID=%1").arg(a));
+  writePreference(QString::fromLatin1(pref::NoPreview), QStringLiteral("1"));
+  openMainWindow();
+  m_main->resize(m_main->minimumSize().expandedTo(QSize(900, 750)));
+  key(Qt::Key_F5);
+  ASSERT_TRUE(learning());
+  QApplication::processEvents();
+  auto* image = child<QLabel>("ImageLearning");
+  const QPixmap shown = image->pixmap();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.size(), QSize(240, 150));
+  EXPECT_GE(image->width(), shown.width());
+  EXPECT_GE(image->height(), shown.height());
 }
 
 TEST_F(LearningPageTest, CheckedStatesAndCancel) {

@@ -5,11 +5,13 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include "base/messages.h"
 #include "base/ui/message_boxes.h"
 #include "resources/resource_strings.h"
 #include "support/test_environment.h"
@@ -86,6 +88,47 @@ TEST(MessageBoxesTest, QuestionsAnswerWithTheIndexOfTheClickedButton) {
     EXPECT_EQ(boxes.askQuestion("Question", "The file already exists. What do you want to do?", buttons, 1),
               clicked);
   }
+}
+
+// Escape refuses (the last button); Enter takes the default button, which is
+// the refusal for questions that destroy something.
+TEST(MessageBoxesTest, EscapeRefusesAndEnterTakesTheDefaultButton) {
+  MessageBoxes boxes;
+  setMessageInterface(&boxes);
+  struct Case {
+    const char* what;
+    std::function<int()> ask;
+    Qt::Key key;
+    int expected;
+  };
+  const QStringList overwrite = {"Overwrite the file!", "Do not overwrite the file!"};
+  const std::vector<Case> cases = {
+      {"yes/no, Escape", [] { return askYesNoQuestion("Really quit program?") ? 0 : 1; }, Qt::Key_Escape, 1},
+      {"yes/no, Enter", [] { return askYesNoQuestion("Really quit program?") ? 0 : 1; }, Qt::Key_Return, 0},
+      {"destructive, Escape",
+       [] { return askYesNoQuestion("Delete?", DefaultAnswer::No) ? 0 : 1; }, Qt::Key_Escape, 1},
+      {"destructive, Enter",
+       [] { return askYesNoQuestion("Delete?", DefaultAnswer::No) ? 0 : 1; }, Qt::Key_Return, 1},
+      {"custom buttons, Escape", [&] { return boxes.askQuestion("Question", "Exists.", overwrite, 1); },
+       Qt::Key_Escape, 1},
+      {"custom buttons, Enter", [&] { return boxes.askQuestion("Question", "Exists.", overwrite, 1); },
+       Qt::Key_Return, 1},
+  };
+  for (const Case& c : cases) {
+    bool stillOpen = false;
+    whenModalOpens([&](QWidget* modal) {
+      QTest::keyClick(modal, c.key);
+      // A key that did nothing leaves the box open; close it so the test goes on.
+      if (modal->isVisible()) {
+        stillOpen = true;
+        qobject_cast<QMessageBox*>(modal)->buttons().at(0)->click();
+      }
+    });
+    const int answer = c.ask();
+    EXPECT_FALSE(stillOpen) << c.what;
+    EXPECT_EQ(answer, c.expected) << c.what;
+  }
+  setMessageInterface(nullptr);
 }
 
 // The file-type list of a file dialog reads like the filter's description,

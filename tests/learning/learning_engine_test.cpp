@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string_view>
+
+#include <sqlite3.h>
 
 #include "base/preferences.h"
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/lessons.h"
 #include "data/settings.h"
@@ -162,6 +166,46 @@ TEST_F(LearningEngineTest, ClassicWrongAnswerComesBackAndDecidesTheBox) {
   EXPECT_EQ(value(QStringLiteral("SELECT sum(Counter21) FROM Vocabulary")), 0);
   EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Vocabulary WHERE LastLearned12 != ''")), 3);
   EXPECT_EQ(statisticsRow(), QStringLiteral("%1,0,3,2,1,0,1,7,1,1").arg(m_lesson));
+}
+
+// Refuses the second item update of a statement run on the connection, so a
+// write fails in the middle of storing a phase.
+int refuseSecondItemUpdate(void* seen, int action, const char* table, const char* column, const char*, const char*) {
+  if (action != SQLITE_UPDATE || !table || !column || std::string_view(table) != "Vocabulary") return SQLITE_OK;
+  const std::string_view name(column);
+  if (name != "Counter12" && name != "Counter21") return SQLITE_OK;
+  return ++*static_cast<int*>(seen) == 2 ? SQLITE_DENY : SQLITE_OK;
+}
+
+TEST_F(LearningEngineTest, AFailedWriteStoresNothingOfThePhase) {
+  const int a = addItem("house", "das Haus", 3);
+  const int b = addItem("kitchen", "die Küche", 2);
+  const int c = addItem("spoon", "der Löffel", 4);
+  start({a, b, c}, LearningMethod::Classic, QueryType::Keyboard);
+  const QString before = m_file.queryValue(QStringLiteral(
+      "SELECT group_concat(Box12||'/'||Counter12||'/'||LastLearned12, ';') FROM Vocabulary")).toString();
+  int updates = 0;
+  sqlite3_set_authorizer(dbx::connection().getHandle(), refuseSecondItemUpdate, &updates);
+  for (int i = 0; i < 3; ++i) answer(true);
+  sqlite3_set_authorizer(dbx::connection().getHandle(), nullptr, nullptr);
+
+  EXPECT_EQ(updates, 2);
+  ASSERT_EQ(m_view.ended, std::vector<bool>{true});
+  QStringList titles;
+  for (const auto& box : m_messages.shown) titles << box.title;
+  EXPECT_EQ(titles, QStringList({"Information", "Database error"}));
+  EXPECT_EQ(statisticsRows(), 0);
+  EXPECT_EQ(m_file.queryValue(QStringLiteral(
+                "SELECT group_concat(Box12||'/'||Counter12||'/'||LastLearned12, ';') FROM Vocabulary")).toString(),
+            before);
+
+  // Nothing is left half written: the next phase is stored whole.
+  start({a, b}, LearningMethod::Classic, QueryType::Keyboard);
+  for (int i = 0; i < 2; ++i) answer(true);
+  EXPECT_EQ(statisticsRows(), 1);
+  EXPECT_EQ(box12(a), 2);
+  EXPECT_EQ(box12(b), 1);
+  EXPECT_EQ(box12(c), 4);
 }
 
 TEST_F(LearningEngineTest, AcceptedAnswerMovesLikeACorrectOne) {

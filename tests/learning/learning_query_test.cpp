@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "learning/learning_query.h"
 #include "learning/learning_types.h"
 
@@ -14,6 +16,8 @@ struct QueryCase {
   QString filter;
   QString expected;
 };
+// The case's name where GoogleTest and CTest print the parameter.
+void PrintTo(const QueryCase& c, std::ostream* out) { *out << c.name; }
 
 const QString kFilter479 = QStringLiteral("(LessonsID=4 OR LessonsID=7 OR LessonsID=9) ");
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "learning/learning_text.h"
 
 namespace {
@@ -13,6 +15,8 @@ struct AnswerCase {
   bool correct;
   bool viaSynonym;
 };
+// The case's name where GoogleTest and CTest print the parameter.
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
 
 const AnswerOptions kPlain{};
 const AnswerOptions kIgnoreCase{true, false, {}};
@@ -101,6 +105,8 @@ struct CommandCase {
   QString word;
   std::optional<ExternalCommand> expected;
 };
+// The case's name where GoogleTest and CTest print the parameter.
+void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
 
 class BuildCommandTest : public ::testing::TestWithParam<CommandCase> {};
 

@@ -495,7 +495,10 @@ void TFormMain::resizeEvent(QResizeEvent* event) {
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
-  if (!m_closeWithoutQuestion && currentPage() != PageStart && !askYesNoQuestion(rs::rsmessageboxreallyquit())) {
+  // Quitting in the middle of a phase loses it, so that question defaults to "No".
+  const DefaultAnswer quitDefault = currentPage() == PageLearning ? DefaultAnswer::No : DefaultAnswer::Yes;
+  if (!m_closeWithoutQuestion && currentPage() != PageStart &&
+      !askYesNoQuestion(rs::rsmessageboxreallyquit(), quitDefault)) {
     event->ignore();
     return;
   }
@@ -518,52 +521,54 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     QWidget* focus = QApplication::focusWidget();
     const bool firstReceiver =
         widget && widget->window() == this && (widget == focus || (widget == this && (!focus || !isAncestorOf(focus))));
-    // A modal window opened by the key can leave nothing focused when it
-    // closes, so the same event, passed on to the parents, would count again.
-    if (firstReceiver && event != m_functionKeyInFlight) {
-      m_functionKeyInFlight = event;
-      handleFunctionKey(static_cast<QKeyEvent*>(event)->key());
-    }
-  } else if (event->type() == QEvent::KeyRelease) {
-    m_functionKeyInFlight = nullptr;
+    // A key that acted is consumed: a modal window it opened may have moved
+    // the focus by the time it closes, and the key travelling on to the
+    // window would act a second time.
+    if (firstReceiver && handleFunctionKey(static_cast<QKeyEvent*>(event)->key())) return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TFormMain::handleFunctionKey(int key) {
+bool TFormMain::handleFunctionKey(int key) {
   QWidget* page = m_notebook->currentWidget();
   auto button = [this](const char* objectName) { return findChild<QAbstractButton*>(name(objectName)); };
   auto clickIfUsable = [&](const char* objectName) {
     QAbstractButton* b = button(objectName);
-    if (isUsable(b, page)) b->click();
+    if (!isUsable(b, page)) return false;
+    b->click();
+    return true;
   };
   switch (currentPage()) {
     case PageEditor: {
       auto* track = findChild<QAbstractSlider*>(name("TrackBarEditor"));
-      if (key == Qt::Key_F1 && track) track->setValue(track->minimum());
-      if (key == Qt::Key_F4 && track) track->setValue(track->maximum());
-      if (key == Qt::Key_F2) {
-        if (QAbstractButton* b = button("SpeedButton1")) b->click();
+      if ((key == Qt::Key_F1 || key == Qt::Key_F4) && track) {
+        track->setValue(key == Qt::Key_F1 ? track->minimum() : track->maximum());
+        return true;
       }
-      if (key == Qt::Key_F3) {
-        if (QAbstractButton* b = button("SpeedButton2")) b->click();
+      if (key == Qt::Key_F2 || key == Qt::Key_F3) {
+        QAbstractButton* b = button(key == Qt::Key_F2 ? "SpeedButton1" : "SpeedButton2");
+        if (b) b->click();
+        return b != nullptr;
       }
       if (key == Qt::Key_F5) {
         QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->objectName() == QLatin1String("MemoEditorLang2Voc"))
-          if (auto* comment = findChild<QWidget*>(name("MemoEditorComment"))) comment->setFocus();
+        auto* comment = findChild<QWidget*>(name("MemoEditorComment"));
+        if (focus && comment && focus->objectName() == QLatin1String("MemoEditorLang2Voc")) {
+          comment->setFocus();
+          return true;
+        }
       }
-      break;
+      return false;
     }
     case PageDashboard:
-      if (key == Qt::Key_F5) clickIfUsable("SpeedButtonQAAuto");
-      if (key == Qt::Key_F6) clickIfUsable("SpeedButtonQARandom");
-      if (key == Qt::Key_F7) clickIfUsable("SpeedButtonQAPepper");
-      break;
+      if (key == Qt::Key_F5) return clickIfUsable("SpeedButtonQAAuto");
+      if (key == Qt::Key_F6) return clickIfUsable("SpeedButtonQARandom");
+      if (key == Qt::Key_F7) return clickIfUsable("SpeedButtonQAPepper");
+      return false;
     case PageLearning:
-      if (key == Qt::Key_F5) clickIfUsable("ToolButtonCorrectCurrentVocabulary");
-      break;
+      if (key == Qt::Key_F5) return clickIfUsable("ToolButtonCorrectCurrentVocabulary");
+      return false;
     default:
-      break;
+      return false;
   }
 }

@@ -111,7 +111,8 @@ private:
   void createNewFile();
   void showKeyboardShortcuts();
   // Acts on the function keys of the visible page before the focused control.
-  void handleFunctionKey(int key);
+  // True when the key acted.
+  bool handleFunctionKey(int key);
 
   QStackedWidget* m_notebook = nullptr;
   StartPage* m_startPage = nullptr;
@@ -140,7 +141,6 @@ private:
   TFormLessonOverview* m_formLessonOverview = nullptr;
   TFormCorrect* m_formCorrect = nullptr;
   TFormCharacterTable* m_formCharacterTable = nullptr;
-  const QEvent* m_functionKeyInFlight = nullptr;  // the key press being passed on
   std::map<StartupStep, std::function<void()>> m_startupSteps;
   bool m_started = false;
   bool m_closeWithoutQuestion = false;

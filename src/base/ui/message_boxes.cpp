@@ -58,7 +58,8 @@ int MessageBoxes::askQuestion(const QString& title, const QString& text, const Q
   for (const QString& caption : buttons) added << box.addButton(caption, QMessageBox::ActionRole);
   if (defaultButton >= 0 && defaultButton < added.size())
     box.setDefaultButton(qobject_cast<QPushButton*>(added.at(defaultButton)));
-  box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+  // Escape refuses: the last button keeps things as they are.
+  box.setEscapeButton(added.isEmpty() ? nullptr : added.last());
   box.exec();
   return static_cast<int>(added.indexOf(box.clickedButton()));
 }

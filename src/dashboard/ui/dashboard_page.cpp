@@ -379,19 +379,15 @@ QWidget* DashboardPage::buildRightColumn() {
   m_72hours = label("Label72hours", m_recentlyBox);
   m_inQueue = label("LabelHowManyInQueue", m_recentlyBox);
   m_unlearned = label("LabelHowManyUnlearned", m_recentlyBox);
-  auto* caption24 = new QLabel(QStringLiteral("24 h"), m_recentlyBox);
-  auto* caption72 = new QLabel(QStringLiteral("72 h"), m_recentlyBox);
-  recently->addWidget(m_image24, 0, 0);
-  recently->addWidget(caption24, 0, 1);
-  recently->addWidget(m_24hours, 0, 2);
-  recently->addWidget(m_image72, 1, 0);
-  recently->addWidget(caption72, 1, 1);
-  recently->addWidget(m_72hours, 1, 2);
-  recently->addWidget(m_imageInQueue, 2, 0);
-  recently->addWidget(m_inQueue, 2, 1, 1, 2);
-  recently->addWidget(m_imageUnlearned, 3, 0);
-  recently->addWidget(m_unlearned, 3, 1, 1, 2);
-  recently->setColumnStretch(2, 1);
+  // Each value sits right beside its icon; the clocks themselves tell the
+  // span, so no caption stands between them that reads like part of the time.
+  const std::pair<QLabel*, QLabel*> rows[] = {
+      {m_image24, m_24hours}, {m_image72, m_72hours}, {m_imageInQueue, m_inQueue}, {m_imageUnlearned, m_unlearned}};
+  for (int row = 0; row < 4; ++row) {
+    recently->addWidget(rows[row].first, row, 0);
+    recently->addWidget(rows[row].second, row, 1);
+  }
+  recently->setColumnStretch(1, 1);
   side->addWidget(m_recentlyBox);
 
   m_fileInfos = groupBox("GroupBoxFileInfos", column);

@@ -71,7 +71,9 @@ void EditorPage::connectSignals() {
     Q_EMIT dashboardRequested();
   });
 
-  connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+  // The selection, not the current row: a mouse press moves the current row
+  // before the selection follows, and the item must come from the selected lesson.
+  connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &EditorPage::lessonSelectionChanged);
   connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& index) {
     if (index.column() == LessonTableModel::ColumnCheck)
@@ -207,7 +209,7 @@ void EditorPage::selectLessonRow(int row) {
 }
 
 void EditorPage::lessonSelectionChanged() {
-  if (m_followSelection) editor_showVocabularyItem(true, false);
+  if (m_followSelection && currentLessonRow() != m_shownLessonRow) editor_showVocabularyItem(true, false);
 }
 
 QString EditorPage::editor_getSelectedLesson() const { return m_lessons->lessonName(currentLessonRow()); }
@@ -224,6 +226,7 @@ void EditorPage::editor_setNavigationVisible(bool visible) {
 void EditorPage::editor_showVocabularyItem(bool resetToFirst, bool goToLast) {
   editor_saveVocabularyItem();
   const int row = currentLessonRow();
+  m_shownLessonRow = row;
   const int count = m_lessons->itemCount(row);
   // What shows depends on the lesson: none, an empty one, or one with items.
   m_addNew->setVisible(count >= 0);
@@ -375,7 +378,7 @@ void EditorPage::editor_addVocabularyItem() {
 }
 
 void EditorPage::editor_deleteVocabularyItem() {
-  if (!askYesNoQuestion(rs::rsmessageboxreallydeletevocabularyitem())) return;
+  if (!askYesNoQuestion(rs::rsmessageboxreallydeletevocabularyitem(), DefaultAnswer::No)) return;
   db_deleteVocabularyItem(m_currentVocabularyID);
   // The deleted item is not written back by the rebuild.
   m_currentVocabularyID = -1;

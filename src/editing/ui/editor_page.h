@@ -128,6 +128,7 @@ private:
   bool m_vocabularyChanged = false;
   bool m_loading = false;         // fields are being filled from the file
   bool m_followSelection = true;  // a changed grid selection shows that lesson
+  int m_shownLessonRow = -1;      // the lesson row whose item the fields show
 
   LessonTableModel* m_lessons = nullptr;
   TFormSplit* m_split = nullptr;

@@ -405,7 +405,7 @@ void TFormConvertVok2::SpeedButtonDeleteRowClick() {
 }
 
 void TFormConvertVok2::SpeedButtonClearTableClick() {
-  if (askYesNoQuestion(rs::rsvok2clearrulesquestion())) fillConversionTable(rules_defaultTable());
+  if (askYesNoQuestion(rs::rsvok2clearrulesquestion(), DefaultAnswer::No)) fillConversionTable(rules_defaultTable());
 }
 
 void TFormConvertVok2::SpeedButtonImportTableClick() {
@@ -431,7 +431,7 @@ void TFormConvertVok2::SpeedButtonExportTableClick() {
   if (chosen.isEmpty()) return;
   writePreference(QString::fromLatin1(pref::RulesDirectory), folderOf(chosen));
   const QString fileName = withExtension(chosen, QStringLiteral(".rules"));
-  if (QFileInfo::exists(fileName) && !askYesNoQuestion(rs::rsrulesfilealreadyexistsoverwrite())) {
+  if (QFileInfo::exists(fileName) && !askYesNoQuestion(rs::rsrulesfilealreadyexistsoverwrite(), DefaultAnswer::No)) {
     showInformationMessage(rs::rsrulesfilenotsaved());
     return;
   }
@@ -458,7 +458,7 @@ void TFormConvertVok2::BitBtnSaveClick() {
     showErrorMessage(rs::rsvok2filenamecsvempty());
     return;
   }
-  if (QFileInfo::exists(fileName) && !askYesNoQuestion(rs::rsvok2csvalreadyexists())) {
+  if (QFileInfo::exists(fileName) && !askYesNoQuestion(rs::rsvok2csvalreadyexists(), DefaultAnswer::No)) {
     showErrorMessage(rs::rsvok2exportfilenotsaved());
     return;
   }

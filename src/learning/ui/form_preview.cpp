@@ -7,22 +7,24 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "base/preferences.h"
 #include "data/lessons.h"
 #include "data/settings.h"
 #include "learning/learning_selection.h"
+#include "learning/preview_model.h"
 #include "resources/resource_strings.h"
 
-TFormPreview::TFormPreview(QWidget* parent) : QDialog(parent) {
+TFormPreview::TFormPreview(QWidget* parent) : QDialog(parent), m_model(new PreviewModel(this)) {
   setObjectName(QStringLiteral("FormPreview"));
   setMinimumSize(700, 450);
   resize(700, 450);
   auto* layout = new QVBoxLayout(this);
-  m_grid = new QTableWidget(this);
+  m_grid = new QTableView(this);
   m_grid->setObjectName(QStringLiteral("StringGridPreview"));
+  m_grid->setModel(m_model);
   m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_grid->verticalHeader()->hide();
@@ -66,15 +68,16 @@ void TFormPreview::showEvent(QShowEvent* event) {
     palette.setColor(QPalette::AlternateBase, QColor(215, 228, 242));
     m_grid->setPalette(palette);
   }
+  // Every opening starts with Enter on "Start to learn!", whatever was
+  // clicked the last time the window was open.
+  m_continue->setDefault(true);
+  m_continue->setFocus(Qt::OtherFocusReason);
   if (const QScreen* screen = this->screen())
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   QDialog::showEvent(event);
 }
 
 void TFormPreview::fill(const QString& query) {
-  m_items.clear();
-  db_loadVocabularyArray(query, m_items);
-
   // Size 0 and the name "default" stand for the toolkit's own font.
   QFont font = m_grid->font();
   const QString family = getFontName();
@@ -84,21 +87,15 @@ void TFormPreview::fill(const QString& query) {
   m_grid->setFont(font);
   m_grid->verticalHeader()->setDefaultSectionSize(getDefaultRowHeight());
 
-  m_grid->clear();
-  m_grid->setColumnCount(6);
-  m_grid->setRowCount(static_cast<int>(m_items.size()));
+  TPreviewItemArray items;
+  db_loadPreviewItems(query, items);
+  QHash<int, QString> lessonNames;
+  for (const TPreviewItem& item : items)
+    if (!lessonNames.contains(item.LessonsID)) lessonNames.insert(item.LessonsID, db_getLessonName(item.LessonsID));
   const QString box = rs::rsmiscabbreviationbox();
-  m_grid->setHorizontalHeaderLabels({rs::rsmiscabbreviationnumber(), rs::rsmisclessonname(),
-                                     getLanguageDescription(true), getLanguageDescription(false),
-                                     box + QStringLiteral(" 1->2"), box + QStringLiteral(" 2->1")});
-  QMap<int, QString> lessonNames;
-  for (int row = 0; row < static_cast<int>(m_items.size()); ++row) {
-    const TVocabularyItem& item = m_items[row];
-    if (!lessonNames.contains(item.LessonsID)) lessonNames[item.LessonsID] = db_getLessonName(item.LessonsID);
-    const QString cells[] = {QString::number(row + 1), lessonNames[item.LessonsID], item.Language1, item.Language2,
-                             QString::number(item.Box12), QString::number(item.Box21)};
-    for (int column = 0; column < 6; ++column) m_grid->setItem(row, column, new QTableWidgetItem(cells[column]));
-  }
+  m_model->reset(std::move(items), std::move(lessonNames),
+                 {rs::rsmiscabbreviationnumber(), rs::rsmisclessonname(), getLanguageDescription(true),
+                  getLanguageDescription(false), box + QStringLiteral(" 1->2"), box + QStringLiteral(" 2->1")});
   m_grid->resizeColumnsToContents();
 }
 
@@ -107,12 +104,18 @@ void TFormPreview::showForQuery(const QString& query) {
   m_noPreview->setChecked(false);
   // The phase starts once the window is closed, so the answer field keeps
   // the focus rather than the control that had it before the window opened.
-  if (exec() != QDialog::Accepted) return;
+  const bool start = exec() == QDialog::Accepted;
   std::vector<std::int64_t> ids;
-  ids.reserve(m_items.size());
-  for (const TVocabularyItem& item : m_items) ids.push_back(item.VocabularyID);
-  learning_startFromIDs(ids);
+  if (start) {
+    ids.reserve(m_model->items().size());
+    for (const TPreviewItem& item : m_model->items()) ids.push_back(item.VocabularyID);
+  }
+  // The rows are not kept once the window is closed.
+  m_model->reset({}, {}, {});
+  if (start) learning_startFromIDs(ids);
 }
+
+const TPreviewItemArray& TFormPreview::items() const { return m_model->items(); }
 
 void TFormPreview::startLearning() {
   if (m_noPreview->isChecked()) writePreference(QString::fromLatin1(pref::NoPreview), QStringLiteral("1"));

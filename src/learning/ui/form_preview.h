@@ -2,11 +2,12 @@
 
 #include <QDialog>
 
-#include "data/definitions.h"
+#include "data/lessons.h"
 
 class QCheckBox;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class PreviewModel;
 
 // The learning preview: lists the items a learning phase will ask before it
 // starts. Created once and reused.
@@ -22,7 +23,7 @@ public:
   void showForQuery(const QString& query);
   // Fills the grid without showing the window (the gallery and tests).
   void fill(const QString& query);
-  const TVocabularyItemArray& items() const { return m_items; }
+  const TPreviewItemArray& items() const;
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -32,8 +33,8 @@ private:
   void retranslateUi();
   void startLearning();
 
-  TVocabularyItemArray m_items;
-  QTableWidget* m_grid = nullptr;
+  PreviewModel* m_model = nullptr;
+  QTableView* m_grid = nullptr;
   QCheckBox* m_noPreview = nullptr;
   QPushButton* m_cancel = nullptr;
   QPushButton* m_continue = nullptr;

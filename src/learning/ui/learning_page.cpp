@@ -22,6 +22,7 @@
 #include "base/ui/icon_theme.h"
 #include "dashboard/dashboard_icons.h"
 #include "learning/ui/form_preview.h"
+#include "base/contrast.h"
 #include "learning/ui/shape_widget.h"
 #include "resources/resource_strings.h"
 
@@ -485,10 +486,16 @@ void LearningPage::applyQuestionTexts(const LearningQuestion& q) {
   m_languageEnter->setText(q.answerLanguage);
   m_iconGiven->setPixmap(QPixmap::fromImage(q.questionIcon));
   m_iconEnter->setPixmap(QPixmap::fromImage(q.answerIcon));
-  if (q.image.isNull())
+  if (q.image.isNull()) {
     m_image->clear();
-  else
-    m_image->setPixmap(QPixmap::fromImage(q.image.scaled(240, 180, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_image->setMinimumSize(80, 0);
+    return;
+  }
+  const QPixmap picture =
+      QPixmap::fromImage(q.image.scaled(240, 180, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  // The splitter must give the picture its whole scaled size, not crop it.
+  m_image->setMinimumSize(picture.size());
+  m_image->setPixmap(picture);
 }
 
 void LearningPage::showQuestion(const LearningQuestion& q) {
@@ -523,10 +530,11 @@ void LearningPage::refreshQuestion(const LearningQuestion& q, const QString& exp
 void LearningPage::setDecisionButton(QPushButton* button, const QString& text, const QColor& colour,
                                      bool isDefault) {
   button->setText(text);
-  button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; font-weight: bold; "
+  // The text colour is chosen for contrast: white on the yellow of "Accept" is unreadable.
+  button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; font-weight: bold; "
                                        "border: 1px solid #555; border-radius: 3px; padding: 4px 12px; }"
                                        "QPushButton:focus { border: 2px solid black; }")
-                            .arg(colour.name()));
+                            .arg(colour.name(), readableTextColour(colour).name()));
   button->setDefault(isDefault);
 }
 
