@@ -64,8 +64,8 @@ void VocabularyColumns::read(SQLite::Statement& query, TVocabularyItem& item) co
 }
 
 void VocabularyColumns::readPreview(SQLite::Statement& query, TPreviewItem& item) const {
-  item.VocabularyID = query.getColumn(m_index[0]).getInt();
-  item.LessonsID = query.getColumn(m_index[1]).getInt();
+  item.VocabularyID = query.getColumn(m_index[0]).getInt64();
+  item.LessonsID = query.getColumn(m_index[1]).getInt64();
   item.Language1 = text(query.getColumn(m_index[2]));
   item.Language2 = text(query.getColumn(m_index[3]));
   item.Box12 = query.getColumn(m_index[12]).getInt();
