@@ -28,4 +28,11 @@
   X(rsfilesettingslanguage2, "Language 2:") \
   X(rsfilesettingssubdirectoryimagefiles, "Subdirectory for image files:") \
   X(rsfilesettingssubdirectorypronunciationfiles, "Subdirectory for pronunciation files:") \
-  X(rsfilesettingsseparator, "Separator:")
+  X(rsfilesettingsseparator, "Separator:") \
+  X(rssettingslearningpronunciationoption1, "only target language") \
+  X(rssettingslearningpronunciationoption2, "only source language") \
+  X(rssettingslearningpronunciationoption3, "if only one pronunciation file exists, then this one") \
+  X(rssettingslearningpronunciationoption4, "none") \
+  X(rspreferencesdefault, "(default)") \
+  X(rsmiscfontexamplesentence, "The quick brown fox jumps over the lazy dog.") \
+  X(rsdialoglanguagesdirectorytitle, "Choose directory with the language files")

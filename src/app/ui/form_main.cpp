@@ -29,6 +29,8 @@
 #include "data/lessons.h"
 #include "dialogs/ui/form_file_settings.h"
 #include "dialogs/ui/form_new.h"
+#include "dialogs/ui/form_settings.h"
+#include "exchange/ui/form_merge.h"
 #include "editing/ui/editor_page.h"
 #include "learning/ui/learning_page.h"
 #include "multieditor/ui/multi_editor_page.h"
@@ -106,6 +108,15 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
 
   m_formNew = new TFormNew(this);
   m_formFileSettings = new TFormFileSettings(this);
+  m_formMerge = new TFormMerge(this);
+  m_formSettings = new TFormSettings(this);
+  connect(m_actionMergeFiles, &QAction::triggered, m_formMerge, &TFormMerge::showMe);
+  connect(m_actionSettings, &QAction::triggered, this, [this] {
+    const bool onStartPage = currentPage() == PageStart;
+    m_formSettings->zeigMich(onStartPage ? QString() : statusText(0));
+    if (currentPage() == PageStart) m_startPage->start_generateFavTable();
+    updatePositionsAndSizes();
+  });
 
   connect(m_dashboardPage, &DashboardPage::pageRequested, this, [this] { showPage(PageDashboard); });
   connect(m_dashboardPage, &DashboardPage::statusTextChanged, this, [this](int panel, const QString& text) {

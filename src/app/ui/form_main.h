@@ -16,6 +16,8 @@ class MultiEditorPage;
 class StartPage;
 class TFormFileSettings;
 class TFormNew;
+class TFormMerge;
+class TFormSettings;
 
 // The main window: one page container whose visible page is the program's
 // state. A vocabulary file is open exactly while the dashboard, the editor or
@@ -48,6 +50,8 @@ public:
   MultiEditorPage* multiEditorPage() const { return m_multiEditorPage; }
   TFormNew* formNew() const { return m_formNew; }
   TFormFileSettings* formFileSettings() const { return m_formFileSettings; }
+  TFormMerge* formMerge() const { return m_formMerge; }
+  TFormSettings* formSettings() const { return m_formSettings; }
   QMenu* languageMenu() const { return m_menuLanguage; }
 
   // --- start-up and files ---
@@ -118,6 +122,8 @@ private:
   QAction* m_actionAbout = nullptr;
   TFormNew* m_formNew = nullptr;
   TFormFileSettings* m_formFileSettings = nullptr;
+  TFormMerge* m_formMerge = nullptr;
+  TFormSettings* m_formSettings = nullptr;
   std::map<StartupStep, std::function<void()>> m_startupSteps;
   bool m_started = false;
   bool m_geometryRestored = false;

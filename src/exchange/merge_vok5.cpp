@@ -1,0 +1,340 @@
+#include "exchange/merge_vok5.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "base/helper_functions.h"
+#include "data/connection.h"
+#include "data/definitions.h"
+#include "resources/resource_strings.h"
+
+namespace {
+
+QString num(qint64 value) { return QString::number(value); }
+
+QString fmt(const char* pattern, std::initializer_list<QString> args) {
+  return rs::format(QString::fromUtf8(pattern), args);
+}
+
+QString expanded(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+// Where a lesson name was first seen during the precheck.
+struct TLessonInfo {
+  int fileNumber = 0;
+  qint64 lessonId = 0;
+};
+
+class Merge final {
+public:
+  Merge(const QStringList& inputs, const QString& output, const MergeLog& log)
+      : m_inputs(inputs), m_output(output), m_log(log) {}
+
+  void run() {
+    validate();
+    precheck();
+    createOutput();
+    for (int n = 1; n <= m_inputs.size(); ++n) importFile(n);
+    m_database->exec("PRAGMA foreign_keys = ON;");
+    log(QStringLiteral("Output: committing transaction..."));
+    m_transaction->commit();
+    log(QStringLiteral("Done: merge completed successfully."));
+    closeOutput();
+  }
+
+  // Rolls back an open transaction, closes the output and removes it unless
+  // it names an input.
+  void cleanUp() {
+    closeOutput();
+    if (outputIsAnInput()) return;
+    if (QFileInfo(m_output).exists()) QFile::remove(m_output);
+  }
+
+  void log(const QString& line) const {
+    if (m_log) m_log(line);
+  }
+
+private:
+  void validate() const {
+    if (m_inputs.isEmpty()) throw MergeError(QStringLiteral("Input file list is empty."));
+    for (int n = 1; n <= m_inputs.size(); ++n) {
+      const QString& path = m_inputs.at(n - 1);
+      const QFileInfo info(path);
+      if (!info.exists())
+        throw MergeError(fmt("Input file #%s does not exist: \"%s\".", {num(n), path}));
+      if (mergeSameFile(path, m_output))
+        throw MergeError(fmt("Output file must not be one of the input files. Output=\"%s\" matches input file #%s: "
+                             "\"%s\".",
+                             {m_output, num(n), path}));
+    }
+    for (int i = 1; i <= m_inputs.size(); ++i)
+      for (int j = i + 1; j <= m_inputs.size(); ++j)
+        if (mergeSameFile(m_inputs.at(i - 1), m_inputs.at(j - 1)))
+          throw MergeError(fmt("Duplicate input file in list. Input file #%s (\"%s\") matches input file #%s "
+                               "(\"%s\"). Each input file must appear only once.",
+                               {num(i), m_inputs.at(i - 1), num(j), m_inputs.at(j - 1)}));
+  }
+
+  bool outputIsAnInput() const {
+    for (const QString& input : m_inputs)
+      if (mergeSameFile(input, m_output)) return true;
+    return false;
+  }
+
+  static std::unique_ptr<SQLite::Database> openInput(const QString& path) {
+    // Read-only: an input is never changed, whatever happens.
+    return dbx::openConnection(path, SQLite::OPEN_READONLY);
+  }
+
+  void precheck() const {
+    log(QStringLiteral("Precheck: scanning lesson names across all input files..."));
+    std::map<QString, TLessonInfo> names;  // sorted, case-sensitive
+    QStringList problems;
+    for (int n = 1; n <= m_inputs.size(); ++n) {
+      log(fmt("Precheck: opening file #%s: %s", {num(n), m_inputs.at(n - 1)}));
+      auto database = openInput(m_inputs.at(n - 1));
+      SQLite::Transaction transaction(*database);
+      SQLite::Statement lessons(*database, "SELECT LessonsID, Name FROM Lessons");
+      while (lessons.executeStep()) {
+        const qint64 id = lessons.getColumn(0).getInt64();
+        const SQLite::Column name = lessons.getColumn(1);
+        if (const std::optional<QString> problem = lessonNameProblem(n, id, name, names)) problems << *problem;
+      }
+      const char* missing[][2] = {
+          {"SELECT DISTINCT v.LessonsID FROM Vocabulary v LEFT JOIN Lessons l ON l.LessonsID = v.LessonsID WHERE "
+           "v.LessonsID IS NOT NULL AND v.LessonsID <> -1 AND l.LessonsID IS NULL",
+           "File #%s: Vocabulary references missing LessonsID=%s (no matching row in Lessons)."},
+          {"SELECT DISTINCT s.LessonsID FROM Statistics s LEFT JOIN Lessons l ON l.LessonsID = s.LessonsID WHERE "
+           "s.LessonsID IS NOT NULL AND s.LessonsID <> -1 AND l.LessonsID IS NULL",
+           "File #%s: Statistics references missing LessonsID=%s (no matching row in Lessons)."}};
+      for (const auto& [sql, message] : missing) {
+        SQLite::Statement query(*database, sql);
+        while (query.executeStep()) problems << fmt(message, {num(n), num(query.getColumn(0).getInt64())});
+      }
+    }
+    if (!problems.isEmpty()) {
+      log(fmt("Precheck: FAILED (%s problem(s)). Merge will not run.", {num(problems.size())}));
+      log(QStringLiteral("Precheck details:"));
+      for (const QString& problem : problems) log(QStringLiteral("  - ") + problem);
+      throw MergeError(fmt("Precheck failed (%s problem(s)). See log output for details.", {num(problems.size())}));
+    }
+    log(QStringLiteral("Precheck: OK."));
+  }
+
+  static std::optional<QString> lessonNameProblem(int n, qint64 id, const SQLite::Column& column,
+                                                  std::map<QString, TLessonInfo>& names) {
+    if (column.isNull()) return fmt("File #%s: Lessons.LessonsID=%s has NULL Name.", {num(n), num(id)});
+    const std::string bytes = column.getString();
+    const QString name = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (name.isEmpty()) return fmt("File #%s: Lessons.LessonsID=%s has empty Name.", {num(n), num(id)});
+    const QString trimmed = trimText(name);
+    if (trimmed.isEmpty())
+      return fmt("File #%s: Lessons.LessonsID=%s has Name that becomes empty after Trim(). Original=\"%s\".",
+                 {num(n), num(id), mergeShownName(name)});
+    static const struct {
+      QChar character;
+      const char* label;
+    } forbidden[] = {{QChar(9), "TAB (#9)"}, {QChar(10), "LF (#10)"}, {QChar(13), "CR (#13)"},
+                     {QChar(0xA0), "NBSP (U+00A0)"}};
+    for (const auto& f : forbidden)
+      if (name.contains(f.character))
+        return fmt("File #%s: Lessons.LessonsID=%s has forbidden character %s in Name. Original=\"%s\".",
+                   {num(n), num(id), QString::fromLatin1(f.label), mergeShownName(name)});
+    const auto found = names.find(trimmed);
+    if (found != names.end())
+      return fmt("Duplicate lesson name after Trim(): \"%s\". First seen in file #%s (LessonsID=%s), again in file "
+                 "#%s (LessonsID=%s).",
+                 {trimmed, num(found->second.fileNumber), num(found->second.lessonId), num(n), num(id)});
+    names.emplace(trimmed, TLessonInfo{n, id});
+    return std::nullopt;
+  }
+
+  void createOutput() {
+    if (QFileInfo(m_output).exists()) {
+      log(fmt("Output: deleting existing file: %s", {m_output}));
+      if (!QFile::remove(m_output))
+        throw MergeError(fmt("Cannot overwrite output file (delete failed): \"%s\".", {m_output}));
+    }
+    log(fmt("Output: creating database: %s", {m_output}));
+    m_database = dbx::openConnection(m_output, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    m_transaction = std::make_unique<SQLite::Transaction>(*m_database);
+    m_database->exec("PRAGMA foreign_keys = OFF;");
+    log(QStringLiteral("Output: creating schema..."));
+    for (const char* statement :
+         {kCreateLessonsTable, kCreateSettingsTable, kCreateVocabularyTable, kCreateStatisticsTable})
+      m_database->exec(statement);
+    m_insertLesson = std::make_unique<SQLite::Statement>(*m_database, "INSERT INTO Lessons (Name) VALUES (:Name)");
+    m_insertSetting =
+        std::make_unique<SQLite::Statement>(*m_database, "INSERT INTO Settings (Name, Value) VALUES (:Name, :Value)");
+    m_insertItem = std::make_unique<SQLite::Statement>(
+        *m_database,
+        "INSERT INTO Vocabulary (  LessonsID, Language1, Language2, Synonyms1, Synonyms2,  Pronunciation1, "
+        "Pronunciation2, Comment, ImageFilename,  PronunciationFilename1, PronunciationFilename2,  Box12, Box21, "
+        "LastLearned12, LastLearned21, Counter12, Counter21) VALUES (  :LessonsID, :Language1, :Language2, "
+        ":Synonyms1, :Synonyms2,  :Pronunciation1, :Pronunciation2, :Comment, :ImageFilename,  "
+        ":PronunciationFilename1, :PronunciationFilename2,  :Box12, :Box21, :LastLearned12, :LastLearned21, "
+        ":Counter12, :Counter21)");
+    m_insertStatistics = std::make_unique<SQLite::Statement>(
+        *m_database,
+        "INSERT INTO Statistics (  LessonsID, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong,  "
+        "NumberAccepted, Method, Type, QueryType, Direction) VALUES (  :LessonsID, :Datetime, :Duration, "
+        ":NumberTotal, :NumberCorrect, :NumberWrong,  :NumberAccepted, :Method, :Type, :QueryType, :Direction)");
+  }
+
+  void closeOutput() {
+    m_insertLesson.reset();
+    m_insertSetting.reset();
+    m_insertItem.reset();
+    m_insertStatistics.reset();
+    m_transaction.reset();  // rolls back unless committed
+    m_database.reset();
+  }
+
+  // Columns are copied by kind: NULL stays NULL, text as text, integers as
+  // integers. Parameters are bound by position (1-based), in column order.
+  enum class Kind { Text, Integer };
+  static void copyColumn(SQLite::Statement& from, int column, SQLite::Statement& to, int parameter, Kind kind) {
+    const SQLite::Column value = from.getColumn(column);
+    if (value.isNull())
+      to.bind(parameter);
+    else if (kind == Kind::Integer)
+      to.bind(parameter, static_cast<int64_t>(value.getInt64()));
+    else
+      to.bind(parameter, value.getString());
+  }
+
+  static qint64 translate(const QHash<qint64, qint64>& map, qint64 old) {
+    const auto it = map.constFind(old);
+    if (it == map.constEnd())
+      throw MergeError(fmt("Internal error: missing lesson ID mapping for old LessonsID=%s.", {num(old)}));
+    return it.value();
+  }
+
+  static void bindLessonId(SQLite::Statement& from, SQLite::Statement& to, const QHash<qint64, qint64>& map) {
+    const SQLite::Column value = from.getColumn(0);
+    if (value.isNull())
+      to.bind(1);
+    else if (value.getInt64() == -1)
+      to.bind(1, static_cast<int64_t>(-1));
+    else
+      to.bind(1, static_cast<int64_t>(translate(map, value.getInt64())));
+  }
+
+  static void insertRow(SQLite::Statement& insert) {
+    insert.exec();
+    insert.reset();
+  }
+
+  void importFile(int n) {
+    log(fmt("Import: opening file #%s: %s", {num(n), m_inputs.at(n - 1)}));
+    auto database = openInput(m_inputs.at(n - 1));
+    SQLite::Transaction transaction(*database);
+    if (n == 1) {
+      log(QStringLiteral("Import: copying Settings from file #1..."));
+      SQLite::Statement settings(*database, "SELECT Name, Value FROM Settings");
+      while (settings.executeStep()) {
+        copyColumn(settings, 0, *m_insertSetting, 1, Kind::Text);
+        copyColumn(settings, 1, *m_insertSetting, 2, Kind::Text);
+        insertRow(*m_insertSetting);
+      }
+    }
+
+    log(fmt("Import: copying Lessons from file #%s (variant A, new IDs)...", {num(n)}));
+    QHash<qint64, qint64> lessonIds;
+    SQLite::Statement lessons(*database, "SELECT LessonsID, Name FROM Lessons");
+    while (lessons.executeStep()) {
+      copyColumn(lessons, 1, *m_insertLesson, 1, Kind::Text);
+      insertRow(*m_insertLesson);
+      lessonIds.insert(lessons.getColumn(0).getInt64(), m_database->getLastInsertRowid());
+    }
+
+    log(fmt("Import: copying Vocabulary from file #%s...", {num(n)}));
+    static constexpr Kind kItemColumns[] = {
+        Kind::Text,    Kind::Text,    Kind::Text, Kind::Text, Kind::Text,    Kind::Text,    Kind::Text, Kind::Text,
+        Kind::Text,    Kind::Text,    Kind::Integer, Kind::Integer, Kind::Text, Kind::Text, Kind::Integer,
+        Kind::Integer};
+    SQLite::Statement items(*database,
+                            "SELECT LessonsID, Language1, Language2, Synonyms1, Synonyms2,       Pronunciation1, "
+                            "Pronunciation2, Comment, ImageFilename,       PronunciationFilename1, "
+                            "PronunciationFilename2,       Box12, Box21, LastLearned12, LastLearned21, Counter12, "
+                            "Counter21 FROM Vocabulary");
+    copyRows(items, *m_insertItem, lessonIds, kItemColumns);
+
+    log(fmt("Import: copying Statistics from file #%s...", {num(n)}));
+    static constexpr Kind kStatisticsColumns[] = {Kind::Text,    Kind::Integer, Kind::Integer, Kind::Integer,
+                                                  Kind::Integer, Kind::Integer, Kind::Integer, Kind::Integer,
+                                                  Kind::Integer, Kind::Integer};
+    SQLite::Statement statistics(*database,
+                                 "SELECT LessonsID, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong,       "
+                                 "NumberAccepted, Method, Type, QueryType, Direction FROM Statistics");
+    copyRows(statistics, *m_insertStatistics, lessonIds, kStatisticsColumns);
+
+    log(fmt("Import: finished file #%s.", {num(n)}));
+  }
+
+  // Copies every row: the lesson ID translated, the other columns by kind.
+  template <size_t N>
+  static void copyRows(SQLite::Statement& from, SQLite::Statement& to, const QHash<qint64, qint64>& lessonIds,
+                       const Kind (&kinds)[N]) {
+    while (from.executeStep()) {
+      bindLessonId(from, to, lessonIds);
+      for (size_t i = 0; i < N; ++i)
+        copyColumn(from, static_cast<int>(i) + 1, to, static_cast<int>(i) + 2, kinds[i]);
+      insertRow(to);
+    }
+  }
+
+  const QStringList& m_inputs;
+  const QString& m_output;
+  const MergeLog& m_log;
+  std::unique_ptr<SQLite::Database> m_database;
+  std::unique_ptr<SQLite::Transaction> m_transaction;
+  std::unique_ptr<SQLite::Statement> m_insertLesson;
+  std::unique_ptr<SQLite::Statement> m_insertSetting;
+  std::unique_ptr<SQLite::Statement> m_insertItem;
+  std::unique_ptr<SQLite::Statement> m_insertStatistics;
+};
+
+}  // namespace
+
+QString mergeShownName(const QString& name) {
+  QString shown = name;
+  shown.replace(QChar(9), QStringLiteral("\\t"));
+  shown.replace(QChar(10), QStringLiteral("\\n"));
+  shown.replace(QChar(13), QStringLiteral("\\r"));
+  shown.replace(QChar(0xA0), QStringLiteral("[NBSP]"));
+  return shown;
+}
+
+bool mergeSameFile(const QString& a, const QString& b) {
+  if (expanded(a) == expanded(b)) return true;
+  // Through a linked directory two different spellings can name one file;
+  // deleting the output would then delete an input.
+  const QString canonicalA = QFileInfo(a).canonicalFilePath();
+  return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+void MergeVok5Files(const QStringList& inputs, const QString& outputPath, const MergeLog& log) {
+  Merge merge(inputs, outputPath, log);
+  try {
+    merge.run();
+  } catch (const MergeError& e) {
+    merge.log(QStringLiteral("Error: ") + e.message());
+    merge.cleanUp();
+    throw;
+  } catch (const std::exception& e) {
+    const QString message = QString::fromUtf8(e.what());
+    merge.log(QStringLiteral("Error: ") + message);
+    merge.cleanUp();
+    throw MergeError(message);
+  }
+}
