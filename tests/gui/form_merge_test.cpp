@@ -21,6 +21,11 @@
 
 namespace {
 
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 class MergeDialog : public ::testing::Test {
 protected:
   TemporaryUserDirectory user;
@@ -100,7 +105,7 @@ TEST_F(MergeDialog, MergesAndLogsEveryStep) {
   EXPECT_TRUE(messages.shown.empty());
 
   // The output exists now: the learner is asked, and "Do not overwrite" stops.
-  const QByteArray before = readTextFile(dir.filePath("merged.vok5")).toUtf8();
+  const QByteArray before = fileBytes(dir.filePath("merged.vok5"));
   messages.questionAnswers = {1};
   start();
   ASSERT_EQ(messages.questionButtons.size(), 1u);
@@ -111,7 +116,7 @@ TEST_F(MergeDialog, MergesAndLogsEveryStep) {
   messages.questionAnswers = {-1};
   start();
   EXPECT_EQ(log(), QStringList{""});
-  EXPECT_EQ(readTextFile(dir.filePath("merged.vok5")).toUtf8(), before);
+  EXPECT_EQ(fileBytes(dir.filePath("merged.vok5")), before);
 
   // Overwriting with clashing lesson names stops in the precheck and removes the old output.
   second.addLesson(" Verbs");

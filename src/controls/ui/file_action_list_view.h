@@ -10,6 +10,7 @@
 
 #include "controls/file_action_list_view_texts.h"
 
+class QPainter;
 class QTreeWidget;
 
 // The four shared 24 x 24 action images (up, down, delete, insert), made on
@@ -94,7 +95,7 @@ public:
   QColor rowBackground(int row) const;
 
   // Paints one row; called by the inner list.
-  void paintRow(class QPainter& painter, int row, const QRect& rowRect) const;
+  void paintRow(QPainter& painter, int row, const QRect& rowRect) const;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

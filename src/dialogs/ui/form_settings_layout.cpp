@@ -108,7 +108,7 @@ void TFormSettings::buildLayout() {
   }
   column->addStretch();
   m_ok = named(new QPushButton(this), "BitBtnOK");
-  m_ok->setIcon(themeIcon("emblem-ok"));
+  m_ok->setIcon(themeIcon("object-select-symbolic"));
   m_ok->setDefault(true);
   m_cancel = named(new QPushButton(this), "BitBtnCancel");
   m_cancel->setIcon(themeIcon("process-stop"));
