@@ -25,7 +25,7 @@ TEST(FileActionListViewTexts, AssignCopiesEverythingWithOneNotification) {
   TFileActionListViewTexts source;
   const char* properties[] = {"OpenDialogTitle", "OpenDialogFilter", "HintPickFile", "HintMoveUp",     "HintMoveDown",
                               "HintDelete",      "HintInsert",       "ColNumberCaption", "ColFileCaption"};
-  for (const char* name : properties) source.setProperty(name, QStringLiteral("new ") + QString::fromLatin1(name));
+  for (const char* name : properties) source.setProperty(name, QString(QStringLiteral("new ") + QString::fromLatin1(name)));
   TFileActionListViewTexts target;
   QSignalSpy spy(&target, &TFileActionListViewTexts::changed);
   target.Assign(source);
