@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/ui/icon_theme.h"
 #include "controls/ui/file_action_list_view.h"
 #include "support/qt_printers.h"
 #include "support/scripted_messages.h"
@@ -20,6 +21,7 @@ protected:
   View view;
 
   void SetUp() override {
+    pinIconTheme();
     view.resize(900, 300);
     view.show();
     QApplication::processEvents();
@@ -240,6 +242,7 @@ TEST_F(FileActionList, RowsArePaintedInZebraColoursWithGreyedEnds) {
   view.listView()->setCurrentItem(nullptr);
   view.listView()->clearSelection();
   EXPECT_NE(cellImage(2, View::ColumnDown), cellImage(0, View::ColumnDown));
+  ASSERT_EQ(TdmFileActionListViewRes::ilFileActions().size(), 4u);
   // An image index outside the list draws "?" instead.
   const QImage withImage = cellImage(2, View::ColumnUp);
   view.setUpImageIndex(9);

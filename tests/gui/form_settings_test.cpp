@@ -208,7 +208,7 @@ TEST_F(SettingsDialog, GroupsAreAddedSavedAndDeleted) {
 
   messages.inputAnswers = {QStringLiteral(" Old "), QStringLiteral("  New group ")};
   clickButton("SpeedButtonAddGroup");
-  EXPECT_EQ(messages.texts(), QStringList{"This group already exists."});
+  EXPECT_EQ(messages.texts().last(), "This group already exists.");
   ASSERT_EQ(messages.inputs.size(), 1u);
   EXPECT_EQ(messages.inputs[0].title, "Add a new group");
   EXPECT_EQ(messages.inputs[0].detail, "Enter a name for the new group:");

@@ -77,22 +77,21 @@ public:
 }  // namespace
 
 const std::vector<QImage>& TdmFileActionListViewRes::ilFileActions() {
-  static const std::vector<QImage> images = [] {
+  static std::vector<QImage> images;
+  // Made on first use; a theme that was missing then is looked up again later.
+  if (images.empty()) {
     std::vector<QImage> list;
     for (const char* name : {"go-up", "go-down", "edit-delete", "list-add"}) list.push_back(actionImage(name));
-    // A missing theme leaves no list at all, so the cells show "?".
-    if (std::any_of(list.begin(), list.end(), [](const QImage& i) { return i.isNull(); })) list.clear();
-    return list;
-  }();
+    // Without the theme there is no list at all, so the cells show "?".
+    if (std::none_of(list.begin(), list.end(), [](const QImage& i) { return i.isNull(); })) images = std::move(list);
+  }
   return images;
 }
 
 const std::vector<QImage>& TdmFileActionListViewRes::ilFileActionsGreyed() {
-  static const std::vector<QImage> images = [] {
-    std::vector<QImage> list;
-    for (const QImage& image : ilFileActions()) list.push_back(greyed(image));
-    return list;
-  }();
+  static std::vector<QImage> images;
+  if (images.empty())
+    for (const QImage& image : ilFileActions()) images.push_back(greyed(image));
   return images;
 }
 
