@@ -8,6 +8,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
 #include <map>
 #include <memory>
@@ -32,6 +33,42 @@ QString expanded(const QString& path) { return QDir::cleanPath(QFileInfo(path).a
 struct TLessonInfo {
   int fileNumber = 0;
   qint64 lessonId = 0;
+};
+
+// A prepared statement on the raw library: the copy loops run a quarter of a
+// million rows, and the wrapper's per-column objects and copies cost more
+// than the copying itself.
+class RawStatement final {
+public:
+  RawStatement(SQLite::Database& db, const char* sql) : m_db(db.getHandle()) {
+    if (sqlite3_prepare_v2(m_db, sql, -1, &m_statement, nullptr) != SQLITE_OK) fail();
+  }
+  ~RawStatement() { sqlite3_finalize(m_statement); }
+  RawStatement(const RawStatement&) = delete;
+  RawStatement& operator=(const RawStatement&) = delete;
+
+  sqlite3_stmt* get() const { return m_statement; }
+  // True for a row, false at the end; throws on an error.
+  bool next() {
+    const int result = sqlite3_step(m_statement);
+    if (result == SQLITE_ROW) return true;
+    if (result == SQLITE_DONE) return false;
+    fail();
+  }
+  // Runs an insert and makes it ready for the next row.
+  void insert() {
+    const int result = sqlite3_step(m_statement);
+    sqlite3_reset(m_statement);
+    if (result != SQLITE_DONE) fail();
+  }
+  void check(int result) const {
+    if (result != SQLITE_OK) fail();
+  }
+  [[noreturn]] void fail() const { throw std::runtime_error(sqlite3_errmsg(m_db)); }
+
+private:
+  sqlite3* m_db;
+  sqlite3_stmt* m_statement = nullptr;
 };
 
 class Merge final {
@@ -166,16 +203,18 @@ private:
     }
     log(fmt("Output: creating database: %s", {m_output}));
     m_database = dbx::openConnection(m_output, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // The whole output is written in one transaction: a page cache large
+    // enough for it keeps SQLite from spilling pages to the file midway.
+    m_database->exec("PRAGMA cache_size = -65536");
     m_transaction = std::make_unique<SQLite::Transaction>(*m_database);
     m_database->exec("PRAGMA foreign_keys = OFF;");
     log(QStringLiteral("Output: creating schema..."));
     for (const char* statement :
          {kCreateLessonsTable, kCreateSettingsTable, kCreateVocabularyTable, kCreateStatisticsTable})
       m_database->exec(statement);
-    m_insertLesson = std::make_unique<SQLite::Statement>(*m_database, "INSERT INTO Lessons (Name) VALUES (:Name)");
-    m_insertSetting =
-        std::make_unique<SQLite::Statement>(*m_database, "INSERT INTO Settings (Name, Value) VALUES (:Name, :Value)");
-    m_insertItem = std::make_unique<SQLite::Statement>(
+    m_insertLesson = std::make_unique<RawStatement>(*m_database, "INSERT INTO Lessons (Name) VALUES (:Name)");
+    m_insertSetting = std::make_unique<RawStatement>(*m_database, "INSERT INTO Settings (Name, Value) VALUES (:Name, :Value)");
+    m_insertItem = std::make_unique<RawStatement>(
         *m_database,
         "INSERT INTO Vocabulary (  LessonsID, Language1, Language2, Synonyms1, Synonyms2,  Pronunciation1, "
         "Pronunciation2, Comment, ImageFilename,  PronunciationFilename1, PronunciationFilename2,  Box12, Box21, "
@@ -183,7 +222,7 @@ private:
         ":Synonyms1, :Synonyms2,  :Pronunciation1, :Pronunciation2, :Comment, :ImageFilename,  "
         ":PronunciationFilename1, :PronunciationFilename2,  :Box12, :Box21, :LastLearned12, :LastLearned21, "
         ":Counter12, :Counter21)");
-    m_insertStatistics = std::make_unique<SQLite::Statement>(
+    m_insertStatistics = std::make_unique<RawStatement>(
         *m_database,
         "INSERT INTO Statistics (  LessonsID, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong,  "
         "NumberAccepted, Method, Type, QueryType, Direction) VALUES (  :LessonsID, :Datetime, :Duration, "
@@ -202,14 +241,19 @@ private:
   // Columns are copied by kind: NULL stays NULL, text as text, integers as
   // integers. Parameters are bound by position (1-based), in column order.
   enum class Kind { Text, Integer };
-  static void copyColumn(SQLite::Statement& from, int column, SQLite::Statement& to, int parameter, Kind kind) {
-    const SQLite::Column value = from.getColumn(column);
-    if (value.isNull())
-      to.bind(parameter);
+  static void copyColumn(RawStatement& from, int column, RawStatement& to, int parameter, Kind kind) {
+    sqlite3_stmt* source = from.get();
+    sqlite3_stmt* target = to.get();
+    const int type = sqlite3_column_type(source, column);
+    if (type == SQLITE_NULL)
+      to.check(sqlite3_bind_null(target, parameter));
     else if (kind == Kind::Integer)
-      to.bind(parameter, static_cast<int64_t>(value.getInt64()));
+      to.check(sqlite3_bind_int64(target, parameter, sqlite3_column_int64(source, column)));
+    else if (type == SQLITE_TEXT)
+      to.check(sqlite3_bind_value(target, parameter, sqlite3_column_value(source, column)));
     else
-      to.bind(parameter, value.getString());
+      to.check(sqlite3_bind_text(target, parameter, reinterpret_cast<const char*>(sqlite3_column_text(source, column)),
+                                 sqlite3_column_bytes(source, column), SQLITE_TRANSIENT));
   }
 
   static qint64 translate(const QHash<qint64, qint64>& map, qint64 old) {
@@ -219,19 +263,13 @@ private:
     return it.value();
   }
 
-  static void bindLessonId(SQLite::Statement& from, SQLite::Statement& to, const QHash<qint64, qint64>& map) {
-    const SQLite::Column value = from.getColumn(0);
-    if (value.isNull())
-      to.bind(1);
-    else if (value.getInt64() == -1)
-      to.bind(1, static_cast<int64_t>(-1));
-    else
-      to.bind(1, static_cast<int64_t>(translate(map, value.getInt64())));
-  }
-
-  static void insertRow(SQLite::Statement& insert) {
-    insert.exec();
-    insert.reset();
+  static void bindLessonId(RawStatement& from, RawStatement& to, const QHash<qint64, qint64>& map) {
+    if (sqlite3_column_type(from.get(), 0) == SQLITE_NULL) {
+      to.check(sqlite3_bind_null(to.get(), 1));
+      return;
+    }
+    const qint64 old = sqlite3_column_int64(from.get(), 0);
+    to.check(sqlite3_bind_int64(to.get(), 1, old == -1 ? -1 : translate(map, old)));
   }
 
   void importFile(int n) {
@@ -240,42 +278,41 @@ private:
     SQLite::Transaction transaction(*database);
     if (n == 1) {
       log(QStringLiteral("Import: copying Settings from file #1..."));
-      SQLite::Statement settings(*database, "SELECT Name, Value FROM Settings");
-      while (settings.executeStep()) {
+      RawStatement settings(*database, "SELECT Name, Value FROM Settings");
+      while (settings.next()) {
         copyColumn(settings, 0, *m_insertSetting, 1, Kind::Text);
         copyColumn(settings, 1, *m_insertSetting, 2, Kind::Text);
-        insertRow(*m_insertSetting);
+        m_insertSetting->insert();
       }
     }
 
     log(fmt("Import: copying Lessons from file #%s (variant A, new IDs)...", {num(n)}));
     QHash<qint64, qint64> lessonIds;
-    SQLite::Statement lessons(*database, "SELECT LessonsID, Name FROM Lessons");
-    while (lessons.executeStep()) {
+    RawStatement lessons(*database, "SELECT LessonsID, Name FROM Lessons");
+    while (lessons.next()) {
       copyColumn(lessons, 1, *m_insertLesson, 1, Kind::Text);
-      insertRow(*m_insertLesson);
-      lessonIds.insert(lessons.getColumn(0).getInt64(), m_database->getLastInsertRowid());
+      m_insertLesson->insert();
+      lessonIds.insert(sqlite3_column_int64(lessons.get(), 0), m_database->getLastInsertRowid());
     }
 
     log(fmt("Import: copying Vocabulary from file #%s...", {num(n)}));
     static constexpr Kind kItemColumns[] = {
-        Kind::Text,    Kind::Text,    Kind::Text, Kind::Text, Kind::Text,    Kind::Text,    Kind::Text, Kind::Text,
-        Kind::Text,    Kind::Text,    Kind::Integer, Kind::Integer, Kind::Text, Kind::Text, Kind::Integer,
-        Kind::Integer};
-    SQLite::Statement items(*database,
-                            "SELECT LessonsID, Language1, Language2, Synonyms1, Synonyms2,       Pronunciation1, "
-                            "Pronunciation2, Comment, ImageFilename,       PronunciationFilename1, "
-                            "PronunciationFilename2,       Box12, Box21, LastLearned12, LastLearned21, Counter12, "
-                            "Counter21 FROM Vocabulary");
+        Kind::Text, Kind::Text, Kind::Text, Kind::Text,    Kind::Text,    Kind::Text, Kind::Text,    Kind::Text,
+        Kind::Text, Kind::Text, Kind::Integer, Kind::Integer, Kind::Text, Kind::Text, Kind::Integer, Kind::Integer};
+    RawStatement items(*database,
+                       "SELECT LessonsID, Language1, Language2, Synonyms1, Synonyms2,       Pronunciation1, "
+                       "Pronunciation2, Comment, ImageFilename,       PronunciationFilename1, "
+                       "PronunciationFilename2,       Box12, Box21, LastLearned12, LastLearned21, Counter12, "
+                       "Counter21 FROM Vocabulary");
     copyRows(items, *m_insertItem, lessonIds, kItemColumns);
 
     log(fmt("Import: copying Statistics from file #%s...", {num(n)}));
     static constexpr Kind kStatisticsColumns[] = {Kind::Text,    Kind::Integer, Kind::Integer, Kind::Integer,
                                                   Kind::Integer, Kind::Integer, Kind::Integer, Kind::Integer,
                                                   Kind::Integer, Kind::Integer};
-    SQLite::Statement statistics(*database,
-                                 "SELECT LessonsID, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong,       "
-                                 "NumberAccepted, Method, Type, QueryType, Direction FROM Statistics");
+    RawStatement statistics(*database,
+                            "SELECT LessonsID, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong,       "
+                            "NumberAccepted, Method, Type, QueryType, Direction FROM Statistics");
     copyRows(statistics, *m_insertStatistics, lessonIds, kStatisticsColumns);
 
     log(fmt("Import: finished file #%s.", {num(n)}));
@@ -283,13 +320,13 @@ private:
 
   // Copies every row: the lesson ID translated, the other columns by kind.
   template <size_t N>
-  static void copyRows(SQLite::Statement& from, SQLite::Statement& to, const QHash<qint64, qint64>& lessonIds,
+  static void copyRows(RawStatement& from, RawStatement& to, const QHash<qint64, qint64>& lessonIds,
                        const Kind (&kinds)[N]) {
-    while (from.executeStep()) {
+    while (from.next()) {
       bindLessonId(from, to, lessonIds);
       for (size_t i = 0; i < N; ++i)
         copyColumn(from, static_cast<int>(i) + 1, to, static_cast<int>(i) + 2, kinds[i]);
-      insertRow(to);
+      to.insert();
     }
   }
 
@@ -298,10 +335,10 @@ private:
   const MergeLog& m_log;
   std::unique_ptr<SQLite::Database> m_database;
   std::unique_ptr<SQLite::Transaction> m_transaction;
-  std::unique_ptr<SQLite::Statement> m_insertLesson;
-  std::unique_ptr<SQLite::Statement> m_insertSetting;
-  std::unique_ptr<SQLite::Statement> m_insertItem;
-  std::unique_ptr<SQLite::Statement> m_insertStatistics;
+  std::unique_ptr<RawStatement> m_insertLesson;
+  std::unique_ptr<RawStatement> m_insertSetting;
+  std::unique_ptr<RawStatement> m_insertItem;
+  std::unique_ptr<RawStatement> m_insertStatistics;
 };
 
 }  // namespace

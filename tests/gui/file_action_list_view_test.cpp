@@ -103,7 +103,9 @@ TEST_F(FileActionList, RowActionsByMouse) {
     view.listView()->setCurrentItem(nullptr);
     click(c.row, c.column);
     EXPECT_EQ(paths(), c.paths);
-    if (c.selected >= 0) EXPECT_EQ(view.currentRow(), c.selected);
+    if (c.selected >= 0) {
+      EXPECT_EQ(view.currentRow(), c.selected);
+    }
     QStringList expectedNumbers;
     for (int i = 1; i <= c.paths.size(); ++i) expectedNumbers << QString::number(i);
     EXPECT_EQ(numbers(), expectedNumbers);
