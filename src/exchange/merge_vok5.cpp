@@ -71,6 +71,27 @@ private:
   sqlite3_stmt* m_statement = nullptr;
 };
 
+// Rows of items and statistics go in many to one statement: a statement per
+// row costs the AUTOINCREMENT bookkeeping and a step each time, which made the
+// merge several times slower than copying the rows in SQL.
+constexpr int kRowsPerInsert = 100;
+
+std::string batchInsert(const char* table, const char* columns, int columnCount, int rows) {
+  std::string row = "(";
+  for (int i = 0; i < columnCount; ++i) row += i ? ",?" : "?";
+  row += ")";
+  std::string sql = std::string("INSERT INTO ") + table + " (" + columns + ") VALUES ";
+  for (int i = 0; i < rows; ++i) sql += (i ? "," : "") + row;
+  return sql;
+}
+
+constexpr const char* kItemColumnNames =
+    "LessonsID, Language1, Language2, Synonyms1, Synonyms2, Pronunciation1, Pronunciation2, Comment, ImageFilename, "
+    "PronunciationFilename1, PronunciationFilename2, Box12, Box21, LastLearned12, LastLearned21, Counter12, Counter21";
+constexpr const char* kStatisticsColumnNames =
+    "LessonsID, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong, NumberAccepted, Method, Type, QueryType, "
+    "Direction";
+
 class Merge final {
 public:
   Merge(const QStringList& inputs, const QString& output, const MergeLog& log)
@@ -129,7 +150,12 @@ private:
 
   static std::unique_ptr<SQLite::Database> openInput(const QString& path) {
     // Read-only: an input is never changed, whatever happens.
-    return dbx::openConnection(path, SQLite::OPEN_READONLY);
+    // Each connection lives on this thread alone, so the library's locking of
+    // every call is pure cost here.
+    auto database = dbx::openConnection(path, SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
+    // Every page is read twice (precheck and copy): mapped, not copied in.
+    database->exec("PRAGMA mmap_size = 268435456");
+    return database;
   }
 
   void precheck() const {
@@ -202,7 +228,7 @@ private:
         throw MergeError(fmt("Cannot overwrite output file (delete failed): \"%s\".", {m_output}));
     }
     log(fmt("Output: creating database: %s", {m_output}));
-    m_database = dbx::openConnection(m_output, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    m_database = dbx::openConnection(m_output, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
     // The whole output is written in one transaction: a page cache large
     // enough for it keeps SQLite from spilling pages to the file midway.
     m_database->exec("PRAGMA cache_size = -65536");
@@ -227,6 +253,10 @@ private:
         "INSERT INTO Statistics (  LessonsID, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong,  "
         "NumberAccepted, Method, Type, QueryType, Direction) VALUES (  :LessonsID, :Datetime, :Duration, "
         ":NumberTotal, :NumberCorrect, :NumberWrong,  :NumberAccepted, :Method, :Type, :QueryType, :Direction)");
+    m_insertItems = std::make_unique<RawStatement>(
+        *m_database, batchInsert("Vocabulary", kItemColumnNames, 17, kRowsPerInsert).c_str());
+    m_insertStatisticsRows = std::make_unique<RawStatement>(
+        *m_database, batchInsert("Statistics", kStatisticsColumnNames, 11, kRowsPerInsert).c_str());
   }
 
   void closeOutput() {
@@ -234,6 +264,8 @@ private:
     m_insertSetting.reset();
     m_insertItem.reset();
     m_insertStatistics.reset();
+    m_insertItems.reset();
+    m_insertStatisticsRows.reset();
     m_transaction.reset();  // rolls back unless committed
     m_database.reset();
   }
@@ -263,13 +295,13 @@ private:
     return it.value();
   }
 
-  static void bindLessonId(RawStatement& from, RawStatement& to, const QHash<qint64, qint64>& map) {
+  static void bindLessonId(RawStatement& from, RawStatement& to, int parameter, const QHash<qint64, qint64>& map) {
     if (sqlite3_column_type(from.get(), 0) == SQLITE_NULL) {
-      to.check(sqlite3_bind_null(to.get(), 1));
+      to.check(sqlite3_bind_null(to.get(), parameter));
       return;
     }
     const qint64 old = sqlite3_column_int64(from.get(), 0);
-    to.check(sqlite3_bind_int64(to.get(), 1, old == -1 ? -1 : translate(map, old)));
+    to.check(sqlite3_bind_int64(to.get(), parameter, old == -1 ? -1 : translate(map, old)));
   }
 
   void importFile(int n) {
@@ -304,7 +336,8 @@ private:
                        "Pronunciation2, Comment, ImageFilename,       PronunciationFilename1, "
                        "PronunciationFilename2,       Box12, Box21, LastLearned12, LastLearned21, Counter12, "
                        "Counter21 FROM Vocabulary");
-    copyRows(items, *m_insertItem, lessonIds, kItemColumns);
+    copyRows(rowCount(*database, "SELECT count(*) FROM Vocabulary"), items, *m_insertItem, *m_insertItems, lessonIds,
+             kItemColumns);
 
     log(fmt("Import: copying Statistics from file #%s...", {num(n)}));
     static constexpr Kind kStatisticsColumns[] = {Kind::Text,    Kind::Integer, Kind::Integer, Kind::Integer,
@@ -313,21 +346,34 @@ private:
     RawStatement statistics(*database,
                             "SELECT LessonsID, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong,       "
                             "NumberAccepted, Method, Type, QueryType, Direction FROM Statistics");
-    copyRows(statistics, *m_insertStatistics, lessonIds, kStatisticsColumns);
+    copyRows(rowCount(*database, "SELECT count(*) FROM Statistics"), statistics, *m_insertStatistics,
+             *m_insertStatisticsRows, lessonIds, kStatisticsColumns);
 
     log(fmt("Import: finished file #%s.", {num(n)}));
   }
 
-  // Copies every row: the lesson ID translated, the other columns by kind.
+  static qint64 rowCount(SQLite::Database& database, const char* sql) {
+    return database.execAndGet(sql).getInt64();
+  }
+
+  // Copies every row, the lesson ID translated and the other columns by kind:
+  // whole batches through the many-row statement, the rest one by one. The
+  // count comes from the same read transaction, so it matches the rows read.
   template <size_t N>
-  static void copyRows(RawStatement& from, RawStatement& to, const QHash<qint64, qint64>& lessonIds,
-                       const Kind (&kinds)[N]) {
-    while (from.next()) {
-      bindLessonId(from, to, lessonIds);
+  static void copyRows(qint64 total, RawStatement& from, RawStatement& single, RawStatement& batch,
+                       const QHash<qint64, qint64>& lessonIds, const Kind (&kinds)[N]) {
+    const qint64 inBatches = total - total % kRowsPerInsert;
+    qint64 row = 0;
+    for (; from.next(); ++row) {
+      const bool batched = row < inBatches;
+      RawStatement& to = batched ? batch : single;
+      const int offset = batched ? static_cast<int>(row % kRowsPerInsert) * static_cast<int>(N + 1) : 0;
+      bindLessonId(from, to, offset + 1, lessonIds);
       for (size_t i = 0; i < N; ++i)
-        copyColumn(from, static_cast<int>(i) + 1, to, static_cast<int>(i) + 2, kinds[i]);
-      to.insert();
+        copyColumn(from, static_cast<int>(i) + 1, to, offset + static_cast<int>(i) + 2, kinds[i]);
+      if (!batched || row % kRowsPerInsert == kRowsPerInsert - 1) to.insert();
     }
+    if (row < inBatches) throw std::runtime_error("The rows of an input file changed while they were copied.");
   }
 
   const QStringList& m_inputs;
@@ -339,6 +385,8 @@ private:
   std::unique_ptr<RawStatement> m_insertSetting;
   std::unique_ptr<RawStatement> m_insertItem;
   std::unique_ptr<RawStatement> m_insertStatistics;
+  std::unique_ptr<RawStatement> m_insertItems;           // kRowsPerInsert rows
+  std::unique_ptr<RawStatement> m_insertStatisticsRows;  // kRowsPerInsert rows
 };
 
 }  // namespace
