@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QUrl>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -91,6 +92,28 @@ constexpr const char* kItemColumnNames =
 constexpr const char* kStatisticsColumnNames =
     "LessonsID, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong, NumberAccepted, Method, Type, QueryType, "
     "Direction";
+
+enum class Kind { Text, Integer };
+constexpr Kind kItemColumns[] = {Kind::Text,    Kind::Text,    Kind::Text, Kind::Text, Kind::Text,    Kind::Text,
+                                 Kind::Text,    Kind::Text,    Kind::Text, Kind::Text, Kind::Integer, Kind::Integer,
+                                 Kind::Text,    Kind::Text,    Kind::Integer, Kind::Integer};
+constexpr Kind kStatisticsColumns[] = {Kind::Text,    Kind::Integer, Kind::Integer, Kind::Integer, Kind::Integer,
+                                       Kind::Integer, Kind::Integer, Kind::Integer, Kind::Integer, Kind::Integer};
+
+// The SELECT list that copies a table's columns by kind in SQL: text stays
+// text (a blob is read as text), integers are made integers, NULL stays NULL.
+// The lesson ID comes first, translated through the temporary map.
+std::string copyColumns(const char* columns, const Kind* kinds, size_t count) {
+  QStringList names = QString::fromLatin1(columns).split(QLatin1Char(','));
+  std::string list = "CASE WHEN t.LessonsID IS NULL OR t.LessonsID = -1 THEN t.LessonsID ELSE m.new END";
+  for (size_t i = 0; i < count; ++i) {
+    const std::string c = "t." + names.at(static_cast<qsizetype>(i) + 1).trimmed().toStdString();
+    list += ", " + (kinds[i] == Kind::Integer ? "CAST(" + c + " AS INTEGER)"
+                                              : "CASE WHEN typeof(" + c + ") = 'blob' THEN CAST(" + c +
+                                                    " AS TEXT) ELSE " + c + " END");
+  }
+  return list;
+}
 
 class Merge final {
 public:
@@ -228,12 +251,14 @@ private:
         throw MergeError(fmt("Cannot overwrite output file (delete failed): \"%s\".", {m_output}));
     }
     log(fmt("Output: creating database: %s", {m_output}));
-    m_database = dbx::openConnection(m_output, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
+    m_database = dbx::openConnection(m_output, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX |
+                                                   SQLite::OPEN_URI);
     // The whole output is written in one transaction: a page cache large
     // enough for it keeps SQLite from spilling pages to the file midway.
     m_database->exec("PRAGMA cache_size = -65536");
     m_transaction = std::make_unique<SQLite::Transaction>(*m_database);
     m_database->exec("PRAGMA foreign_keys = OFF;");
+    m_database->exec("CREATE TEMP TABLE merge_lesson_map (old INTEGER PRIMARY KEY, new INTEGER)");
     log(QStringLiteral("Output: creating schema..."));
     for (const char* statement :
          {kCreateLessonsTable, kCreateSettingsTable, kCreateVocabularyTable, kCreateStatisticsTable})
@@ -272,7 +297,6 @@ private:
 
   // Columns are copied by kind: NULL stays NULL, text as text, integers as
   // integers. Parameters are bound by position (1-based), in column order.
-  enum class Kind { Text, Integer };
   static void copyColumn(RawStatement& from, int column, RawStatement& to, int parameter, Kind kind) {
     sqlite3_stmt* source = from.get();
     sqlite3_stmt* target = to.get();
@@ -327,29 +351,77 @@ private:
       lessonIds.insert(sqlite3_column_int64(lessons.get(), 0), m_database->getLastInsertRowid());
     }
 
-    log(fmt("Import: copying Vocabulary from file #%s...", {num(n)}));
-    static constexpr Kind kItemColumns[] = {
-        Kind::Text, Kind::Text, Kind::Text, Kind::Text,    Kind::Text,    Kind::Text, Kind::Text,    Kind::Text,
-        Kind::Text, Kind::Text, Kind::Integer, Kind::Integer, Kind::Text, Kind::Text, Kind::Integer, Kind::Integer};
-    RawStatement items(*database,
-                       "SELECT LessonsID, Language1, Language2, Synonyms1, Synonyms2,       Pronunciation1, "
-                       "Pronunciation2, Comment, ImageFilename,       PronunciationFilename1, "
-                       "PronunciationFilename2,       Box12, Box21, LastLearned12, LastLearned21, Counter12, "
-                       "Counter21 FROM Vocabulary");
-    copyRows(rowCount(*database, "SELECT count(*) FROM Vocabulary"), items, *m_insertItem, *m_insertItems, lessonIds,
-             kItemColumns);
+    // Inputs the output connection can attach are copied by SQLite itself,
+    // row for row as below but without a round trip through this code per
+    // value; the library attaches at most a few files at once.
+    if (attachInput(n)) {
+      copyAttached(n, lessonIds);
+    } else {
+      log(fmt("Import: copying Vocabulary from file #%s...", {num(n)}));
+      RawStatement items(*database,
+                         "SELECT LessonsID, Language1, Language2, Synonyms1, Synonyms2,       Pronunciation1, "
+                         "Pronunciation2, Comment, ImageFilename,       PronunciationFilename1, "
+                         "PronunciationFilename2,       Box12, Box21, LastLearned12, LastLearned21, Counter12, "
+                         "Counter21 FROM Vocabulary");
+      copyRows(rowCount(*database, "SELECT count(*) FROM Vocabulary"), items, *m_insertItem, *m_insertItems,
+               lessonIds, kItemColumns);
 
-    log(fmt("Import: copying Statistics from file #%s...", {num(n)}));
-    static constexpr Kind kStatisticsColumns[] = {Kind::Text,    Kind::Integer, Kind::Integer, Kind::Integer,
-                                                  Kind::Integer, Kind::Integer, Kind::Integer, Kind::Integer,
-                                                  Kind::Integer, Kind::Integer};
-    RawStatement statistics(*database,
-                            "SELECT LessonsID, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong,       "
-                            "NumberAccepted, Method, Type, QueryType, Direction FROM Statistics");
-    copyRows(rowCount(*database, "SELECT count(*) FROM Statistics"), statistics, *m_insertStatistics,
-             *m_insertStatisticsRows, lessonIds, kStatisticsColumns);
+      log(fmt("Import: copying Statistics from file #%s...", {num(n)}));
+      RawStatement statistics(*database,
+                              "SELECT LessonsID, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong,       "
+                              "NumberAccepted, Method, Type, QueryType, Direction FROM Statistics");
+      copyRows(rowCount(*database, "SELECT count(*) FROM Statistics"), statistics, *m_insertStatistics,
+               *m_insertStatisticsRows, lessonIds, kStatisticsColumns);
+    }
 
     log(fmt("Import: finished file #%s.", {num(n)}));
+  }
+
+  // Attaches input n read-only to the output connection; false when the
+  // library's limit of attached files is reached.
+  bool attachInput(int n) {
+    sqlite3* db = m_database->getHandle();
+    if (m_attached >= sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, -1)) return false;
+    const QString uri = QUrl::fromLocalFile(QFileInfo(m_inputs.at(n - 1)).absoluteFilePath())
+                            .toString(QUrl::FullyEncoded) +
+                        QStringLiteral("?mode=ro");
+    RawStatement attach(*m_database, ("ATTACH ? AS input" + std::to_string(n)).c_str());
+    const QByteArray bytes = uri.toUtf8();
+    attach.check(sqlite3_bind_text(attach.get(), 1, bytes.constData(), static_cast<int>(bytes.size()),
+                                   SQLITE_TRANSIENT));
+    attach.insert();
+    ++m_attached;
+    return true;
+  }
+
+  void copyAttached(int n, const QHash<qint64, qint64>& lessonIds) {
+    const std::string schema = "input" + std::to_string(n);
+    m_database->exec("DELETE FROM temp.merge_lesson_map");
+    RawStatement map(*m_database, "INSERT INTO temp.merge_lesson_map (old, new) VALUES (?, ?)");
+    for (auto it = lessonIds.constBegin(); it != lessonIds.constEnd(); ++it) {
+      map.check(sqlite3_bind_int64(map.get(), 1, it.key()));
+      map.check(sqlite3_bind_int64(map.get(), 2, it.value()));
+      map.insert();
+    }
+    const struct {
+      const char* table;
+      const char* columns;
+      const Kind* kinds;
+      size_t count;
+    } tables[] = {{"Vocabulary", kItemColumnNames, kItemColumns, std::size(kItemColumns)},
+                  {"Statistics", kStatisticsColumnNames, kStatisticsColumns, std::size(kStatisticsColumns)}};
+    for (const auto& table : tables) {
+      log(fmt("Import: copying %s from file #%s...", {QString::fromLatin1(table.table), num(n)}));
+      const std::string from = " FROM " + schema + "." + table.table + " t";
+      RawStatement unmapped(*m_database, ("SELECT t.LessonsID" + from +
+                                          " WHERE t.LessonsID IS NOT NULL AND t.LessonsID <> -1 AND NOT EXISTS "
+                                          "(SELECT 1 FROM temp.merge_lesson_map m WHERE m.old = t.LessonsID) LIMIT 1")
+                                             .c_str());
+      if (unmapped.next()) translate(lessonIds, sqlite3_column_int64(unmapped.get(), 0));
+      m_database->exec("INSERT INTO main." + std::string(table.table) + " (" + table.columns + ") SELECT " +
+                       copyColumns(table.columns, table.kinds, table.count) + from +
+                       " LEFT JOIN temp.merge_lesson_map m ON m.old = t.LessonsID ORDER BY t.rowid");
+    }
   }
 
   static qint64 rowCount(SQLite::Database& database, const char* sql) {
@@ -376,6 +448,7 @@ private:
     if (row < inBatches) throw std::runtime_error("The rows of an input file changed while they were copied.");
   }
 
+  int m_attached = 0;
   const QStringList& m_inputs;
   const QString& m_output;
   const MergeLog& m_log;

@@ -293,42 +293,65 @@ TEST_F(Merge, AnInputThatIsNoVocabularyFileFailsWithTheLibraryMessage) {
 }
 
 TEST_F(Merge, ManyRowsKeepTheirOrderAndLessons) {
-  // Sizes around the number of rows written per statement.
-  VocabularyFixture first;
-  VocabularyFixture second;
-  first.exec("INSERT INTO Lessons (LessonsID, Name) VALUES (5, 'A'), (6, 'B')");
-  second.exec("INSERT INTO Lessons (LessonsID, Name) VALUES (1, 'C')");
-  // 250 items cycling through lessons 5, 6, -1 and NULL; 100 in the second file.
-  first.exec(
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
-      "INSERT INTO Vocabulary (LessonsID, Language1, Box12) SELECT CASE i % 4 WHEN 0 THEN 5 WHEN 1 THEN 6 WHEN 2 "
-      "THEN -1 ELSE NULL END, 'a' || i, i % 5 + 1 FROM n;"
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
-      "INSERT INTO Statistics (LessonsID, Duration) SELECT CASE i % 2 WHEN 0 THEN 6 ELSE -1 END, i FROM n");
-  second.exec(
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
-      "INSERT INTO Vocabulary (LessonsID, Language1) SELECT 1, 'b' || i FROM n;"
-      "INSERT INTO Statistics (LessonsID, Duration) VALUES (1, 7)");
-  const MergeRun run = runMerge({first.path(), second.path()}, output());
-  ASSERT_TRUE(run.ok) << run.error.toStdString();
-  SQLite::Database db(output().toStdString(), SQLite::OPEN_READONLY);
-  auto text = [&](const char* sql) { return QString::fromStdString(db.execAndGet(sql).getString()); };
-  QStringList expectedItems;
-  for (int i = 1; i <= 250; ++i) {
-    const char* lesson[] = {"1", "2", "-1", "NULL"};
-    expectedItems << QStringLiteral("%1:a%2:%3").arg(lesson[i % 4]).arg(i).arg(i % 5 + 1);
+  // Sizes around the number of rows written per statement, and enough small
+  // files in front that the last inputs are no longer attached but copied row
+  // by row: both ways must give the same file.
+  for (const int smallFiles : {0, 10}) {
+    SCOPED_TRACE(smallFiles);
+    std::vector<std::unique_ptr<VocabularyFixture>> small;
+    QStringList inputs;
+    for (int i = 0; i < smallFiles; ++i) {
+      small.push_back(std::make_unique<VocabularyFixture>());
+      small.back()->addItem(small.back()->addLesson(QStringLiteral("Small %1").arg(i)), "s", "t");
+      inputs << small.back()->path();
+    }
+    VocabularyFixture first;
+    VocabularyFixture second;
+    first.exec("INSERT INTO Lessons (LessonsID, Name) VALUES (5, 'A'), (6, 'B')");
+    second.exec("INSERT INTO Lessons (LessonsID, Name) VALUES (1, 'C')");
+    // 250 items cycling through lessons 5, 6, -1 and NULL; 100 in the second file.
+    first.exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
+        "INSERT INTO Vocabulary (LessonsID, Language1, Box12) SELECT CASE i % 4 WHEN 0 THEN 5 WHEN 1 THEN 6 WHEN 2 "
+        "THEN -1 ELSE NULL END, 'a' || i, i % 5 + 1 FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
+        "INSERT INTO Statistics (LessonsID, Duration) SELECT CASE i % 2 WHEN 0 THEN 6 ELSE -1 END, i FROM n");
+    second.exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+        "INSERT INTO Vocabulary (LessonsID, Language1) SELECT 1, 'b' || i FROM n;"
+        "INSERT INTO Statistics (LessonsID, Duration) VALUES (1, 7)");
+    inputs << first.path() << second.path();
+    const MergeRun run = runMerge(inputs, output());
+    ASSERT_TRUE(run.ok) << run.error.toStdString();
+    SQLite::Database db(output().toStdString(), SQLite::OPEN_READONLY);
+    auto text = [&](const std::string& sql) { return QString::fromStdString(db.execAndGet(sql).getString()); };
+    const QString a = QString::number(smallFiles + 1);
+    const QString b = QString::number(smallFiles + 2);
+    const QString c = QString::number(smallFiles + 3);
+    QStringList expectedItems;
+    for (int i = 1; i <= 250; ++i) {
+      const QString lesson[] = {a, b, "-1", "NULL"};
+      expectedItems << QStringLiteral("%1:a%2:%3").arg(lesson[i % 4]).arg(i).arg(i % 5 + 1);
+    }
+    for (int i = 1; i <= 100; ++i) expectedItems << QStringLiteral("%1:b%2:NULL").arg(c).arg(i);
+    EXPECT_EQ(text("SELECT group_concat(coalesce(LessonsID, 'NULL') || ':' || Language1 || ':' || "
+                   "coalesce(Box12, 'NULL'), ',') FROM (SELECT * FROM Vocabulary WHERE Language1 <> 's' ORDER BY "
+                   "VocabularyID)"),
+              expectedItems.join(','));
+    EXPECT_EQ(text("SELECT max(VocabularyID) || '/' || count(*) FROM Vocabulary").toStdString(),
+              std::to_string(350 + smallFiles) + "/" + std::to_string(350 + smallFiles));
+    EXPECT_EQ(text("SELECT count(*) FROM Vocabulary WHERE Language1 = 's' AND VocabularyID <= " +
+                   std::to_string(smallFiles))
+                  .toInt(),
+              smallFiles);
+    QStringList expectedStatistics;
+    for (int i = 1; i <= 199; ++i) expectedStatistics << QStringLiteral("%1:%2").arg(i % 2 == 0 ? b : "-1").arg(i);
+    expectedStatistics << c + ":7";
+    EXPECT_EQ(text("SELECT group_concat(LessonsID || ':' || Duration, ',') FROM (SELECT * FROM Statistics ORDER BY "
+                   "StatisticsID)"),
+              expectedStatistics.join(','));
+    EXPECT_EQ(text("SELECT typeof(Box12) FROM Vocabulary WHERE Language1 = 'a1'"), "integer");
   }
-  for (int i = 1; i <= 100; ++i) expectedItems << QStringLiteral("3:b%1:NULL").arg(i);
-  EXPECT_EQ(text("SELECT group_concat(coalesce(LessonsID, 'NULL') || ':' || Language1 || ':' || "
-                 "coalesce(Box12, 'NULL'), ',') FROM (SELECT * FROM Vocabulary ORDER BY VocabularyID)"),
-            expectedItems.join(','));
-  EXPECT_EQ(text("SELECT max(VocabularyID) || '/' || count(*) FROM Vocabulary"), "350/350");
-  QStringList expectedStatistics;
-  for (int i = 1; i <= 199; ++i) expectedStatistics << QStringLiteral("%1:%2").arg(i % 2 == 0 ? 2 : -1).arg(i);
-  expectedStatistics << "3:7";
-  EXPECT_EQ(text("SELECT group_concat(LessonsID || ':' || Duration, ',') FROM (SELECT * FROM Statistics ORDER BY "
-                 "StatisticsID)"),
-            expectedStatistics.join(','));
 }
 
 TEST(MergeShownName, MakesControlCharactersVisible) {
