@@ -29,6 +29,7 @@ bench: build
 	bench/run-benchmarks.sh $(BUILD_DIR)
 	bench/run-editor-benchmarks.sh $(BUILD_DIR)
 	bench/run-merge-benchmark.sh $(BUILD_DIR)
+	bench/run-multieditor-benchmark.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

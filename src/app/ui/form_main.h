@@ -14,7 +14,9 @@ class EditorPage;
 class LearningPage;
 class MultiEditorPage;
 class StartPage;
+class TFormDiary;
 class TFormFileSettings;
+class TFormConvertVok2;
 class TFormNew;
 class TFormMerge;
 class TFormSettings;
@@ -52,6 +54,7 @@ public:
   TFormFileSettings* formFileSettings() const { return m_formFileSettings; }
   TFormMerge* formMerge() const { return m_formMerge; }
   TFormSettings* formSettings() const { return m_formSettings; }
+  TFormDiary* formDiary() const { return m_formDiary; }
   QMenu* languageMenu() const { return m_menuLanguage; }
 
   // --- start-up and files ---
@@ -125,6 +128,8 @@ private:
   TFormFileSettings* m_formFileSettings = nullptr;
   TFormMerge* m_formMerge = nullptr;
   TFormSettings* m_formSettings = nullptr;
+  TFormDiary* m_formDiary = nullptr;
+  TFormConvertVok2* m_formConvertVok2 = nullptr;
   std::map<StartupStep, std::function<void()>> m_startupSteps;
   bool m_started = false;
   bool m_geometryRestored = false;
