@@ -31,6 +31,7 @@ bench: build
 	bench/run-benchmarks.sh $(BUILD_DIR)
 	bench/run-editor-benchmarks.sh $(BUILD_DIR)
 	bench/run-preview-memory.sh $(BUILD_DIR)
+	bench/run-merge-benchmark.sh $(BUILD_DIR)
 	bench/run-multieditor-benchmark.sh $(BUILD_DIR)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in

@@ -134,6 +134,18 @@ QStringList IniFile::sectionValuesAt(int sectionIndex) const {
   return values;
 }
 
+void IniFile::eraseSectionAt(int sectionIndex) {
+  int seen = -1;
+  for (size_t i = 0; i < m_lines.size(); ++i) {
+    bool isHeader = false;
+    headerName(m_lines[i].bytes, &isHeader);
+    if (!isHeader || ++seen != sectionIndex) continue;
+    const int end = sectionEnd(static_cast<int>(i));
+    m_lines.erase(m_lines.begin() + static_cast<long>(i), m_lines.begin() + end);
+    return;
+  }
+}
+
 void IniFile::eraseSection(const QString& section) {
   for (int header = findSection(section); header >= 0; header = findSection(section)) {
     const int end = sectionEnd(header);

@@ -26,6 +26,9 @@ public:
   // Keys of a section in file order.
   QStringList sectionKeys(const QString& section) const;
   void eraseSection(const QString& section);
+  // Erases the n-th section (sectionNames order) only, leaving sections whose
+  // names differ from it just in case.
+  void eraseSectionAt(int sectionIndex);
   // Values of every key of the n-th section (sectionNames order), in file
   // order. Reaches sections whose names differ only in case, which
   // name-based access cannot tell apart.

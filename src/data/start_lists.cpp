@@ -136,3 +136,18 @@ void saveGroup(const QString& section, const QStringList& files) {
     if (file.writeString(section, QStringLiteral("File") + QString::number(written + 1), name)) ++written;
   savePreferencesFile(file);
 }
+
+void deleteGroup(const QString& groupName) {
+  IniFile file = openPreferencesFile();
+  const QStringList sections = file.sectionNames();
+  bool changed = false;
+  // From the end, so the indexes of the sections still to visit stay valid.
+  for (qsizetype i = sections.size() - 1; i >= 0; --i) {
+    const QString& section = sections.at(i);
+    if (section.left(groupPrefix().size()).toLower() != QLatin1String("group:")) continue;
+    if (trimText(section.mid(groupPrefix().size())) != groupName) continue;
+    file.eraseSectionAt(static_cast<int>(i));
+    changed = true;
+  }
+  if (changed) savePreferencesFile(file);
+}

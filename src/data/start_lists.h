@@ -40,3 +40,6 @@ QStringList getGroupNames();
 QStringList getGroupFiles(const QString& groupName);
 // section is "Group:" + the trimmed name; the section is replaced as a whole.
 void saveGroup(const QString& section, const QStringList& files);
+// Removes every section that holds the group's files (all sections that
+// getGroupFiles reads for that name), so it is gone from the group names.
+void deleteGroup(const QString& groupName);

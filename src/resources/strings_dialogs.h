@@ -30,4 +30,11 @@
   X(rsfilesettingssubdirectorypronunciationfiles, "Subdirectory for pronunciation files:") \
   X(rsfilesettingsseparator, "Separator:") \
   X(rscharactertablelistsstored, "The lists are stored in the following directory:") \
-  X(rscharactertabledoubleclick, "Insert a character by doubleclicking on it.")
+  X(rscharactertabledoubleclick, "Insert a character by doubleclicking on it.") \
+  X(rssettingslearningpronunciationoption1, "only target language") \
+  X(rssettingslearningpronunciationoption2, "only source language") \
+  X(rssettingslearningpronunciationoption3, "if only one pronunciation file exists, then this one") \
+  X(rssettingslearningpronunciationoption4, "none") \
+  X(rspreferencesdefault, "(default)") \
+  X(rsmiscfontexamplesentence, "The quick brown fox jumps over the lazy dog.") \
+  X(rsdialoglanguagesdirectorytitle, "Choose directory with the language files")

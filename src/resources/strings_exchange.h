@@ -22,4 +22,6 @@
   X(rsrulesopendialogfilter, "Conversion rules (*.rules)|*.rules")                                                 \
   X(rsrulesfilealreadyexistsoverwrite, "Conversion rules file already exists! Overwrite?")                         \
   X(rsrulesfilenotsaved, "Conversion rules not saved.")                                                            \
-  X(rsrulesfilesaved, "Conversion rules successfully saved.")
+  X(rsrulesfilesaved, "Conversion rules successfully saved.") \
+  X(rsmergeatleasttwoinputfiles, "Please select at least two distinct files to merge.") \
+  X(rsmergeoutputfilenameempty, "The output file name can't be empty. Please select a file name.")

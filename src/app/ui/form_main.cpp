@@ -36,6 +36,8 @@
 #include "editing/ui/form_correct.h"
 #include "editing/ui/form_lesson_overview.h"
 #include "editing/ui/form_search.h"
+#include "dialogs/ui/form_settings.h"
+#include "exchange/ui/form_merge.h"
 #include "editing/ui/editor_page.h"
 #include "exchange/ui/form_convert_vok2.h"
 #include "learning/learning_selection.h"
@@ -119,6 +121,15 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
   m_formConvertVok2 = new TFormConvertVok2(this);
   connect(m_actionConvertVok2, &QAction::triggered, m_formConvertVok2, &TFormConvertVok2::showMe);
   wireEditingWindows();
+  m_formMerge = new TFormMerge(this);
+  m_formSettings = new TFormSettings(this);
+  connect(m_actionMergeFiles, &QAction::triggered, m_formMerge, &TFormMerge::showMe);
+  connect(m_actionSettings, &QAction::triggered, this, [this] {
+    const bool onStartPage = currentPage() == PageStart;
+    m_formSettings->zeigMich(onStartPage ? QString() : statusText(0));
+    if (currentPage() == PageStart) m_startPage->start_generateFavTable();
+    updatePositionsAndSizes();
+  });
 
   wirePages();
 

@@ -22,6 +22,8 @@ class TFormCorrect;
 class TFormLessonOverview;
 class TFormSearch;
 class TFormNew;
+class TFormMerge;
+class TFormSettings;
 
 // The main window: one page container whose visible page is the program's
 // state. A vocabulary file is open exactly while the dashboard, the editor or
@@ -54,6 +56,8 @@ public:
   MultiEditorPage* multiEditorPage() const { return m_multiEditorPage; }
   TFormNew* formNew() const { return m_formNew; }
   TFormFileSettings* formFileSettings() const { return m_formFileSettings; }
+  TFormMerge* formMerge() const { return m_formMerge; }
+  TFormSettings* formSettings() const { return m_formSettings; }
   TFormDiary* formDiary() const { return m_formDiary; }
   TFormSearch* formSearch() const { return m_formSearch; }
   TFormLessonOverview* formLessonOverview() const { return m_formLessonOverview; }
@@ -135,6 +139,8 @@ private:
   QAction* m_actionAbout = nullptr;
   TFormNew* m_formNew = nullptr;
   TFormFileSettings* m_formFileSettings = nullptr;
+  TFormMerge* m_formMerge = nullptr;
+  TFormSettings* m_formSettings = nullptr;
   TFormDiary* m_formDiary = nullptr;
   TFormConvertVok2* m_formConvertVok2 = nullptr;
   TFormSearch* m_formSearch = nullptr;
