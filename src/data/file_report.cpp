@@ -43,7 +43,7 @@ std::array<int, 5> db_countBoxes(int direction) {
     std::array<int, 5> counts{};
     while (query.executeStep()) {
       const SQLite::Column column = query.getColumn(0);
-      if (column.getType() != SQLITE_INTEGER) continue;
+      if (!column.isInteger()) continue;
       const long long b = column.getInt64();
       if (b >= 1 && b <= 5) counts[static_cast<size_t>(b - 1)] = query.getColumn(1).getInt();
     }

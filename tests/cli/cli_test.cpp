@@ -13,13 +13,13 @@
 
 namespace {
 
-struct Run {
+struct ProgramRun {
   int exitCode = -1;
   QString out;
   QString err;
 };
 
-Run runProgram(const QString& program, const QStringList& args, const QString& directory = {}) {
+ProgramRun runProgram(const QString& program, const QStringList& args, const QString& directory = {}) {
   QProcess process;
   if (!directory.isEmpty()) process.setWorkingDirectory(directory);
   process.start(program, args);
@@ -28,7 +28,7 @@ Run runProgram(const QString& program, const QStringList& args, const QString& d
           QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
-Run cli(const QStringList& args, const QString& directory = {}) {
+ProgramRun cli(const QStringList& args, const QString& directory = {}) {
   return runProgram(QStringLiteral(WH_CLI_PATH), args, directory);
 }
 
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(CliTest, HelpListsTheSubcommandsAndWrongUsageExitsTwo) {
-  const Run help = cli({"--help"});
+  const ProgramRun help = cli({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   for (const char* command : {"report", "check", "new", "lessons"}) EXPECT_TRUE(help.out.contains(command)) << command;
 
@@ -67,11 +67,11 @@ TEST_F(CliTest, HelpListsTheSubcommandsAndWrongUsageExitsTwo) {
       {{"new", "x.vok5", "--title", "T", "--language1", "A"}, 2, "Please enter language 2!"},
   };
   for (const auto& c : cases) {
-    const Run run = cli(c.args);
+    const ProgramRun run = cli(c.args);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
     EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.stderrPart))) << run.err.toStdString();
   }
-  const Run commandHelp = cli({"check", "--help"});
+  const ProgramRun commandHelp = cli({"check", "--help"});
   EXPECT_EQ(commandHelp.exitCode, 0);
   EXPECT_TRUE(commandHelp.out.startsWith("Usage: wortholm-cli check FILE"));
 }
@@ -79,8 +79,8 @@ TEST_F(CliTest, HelpListsTheSubcommandsAndWrongUsageExitsTwo) {
 TEST_F(CliTest, ReportIsTheSameBytesAsTheConsoleModeOfTheProgram) {
   const QString relative = QFileInfo(m_file.path()).fileName();
   for (const QString& file : {relative, QStringLiteral("missing.vok5")}) {
-    const Run ours = cli({"report", file}, m_file.directory());
-    const Run program = runProgram(QStringLiteral(WH_APP_PATH), {file, "-c", "-u", m_user.path()}, m_file.directory());
+    const ProgramRun ours = cli({"report", file}, m_file.directory());
+    const ProgramRun program = runProgram(QStringLiteral(WH_APP_PATH), {file, "-c", "-u", m_user.path()}, m_file.directory());
     EXPECT_EQ(ours.out.toUtf8(), program.out.toUtf8());
     EXPECT_EQ(ours.exitCode, file == relative ? 0 : 1);
   }
@@ -88,7 +88,7 @@ TEST_F(CliTest, ReportIsTheSameBytesAsTheConsoleModeOfTheProgram) {
 }
 
 TEST_F(CliTest, JsonReportCountsBoxesDueUnlearnedAndTheForecast) {
-  const Run run = cli({"report", m_file.path(), "--json"});
+  const ProgramRun run = cli({"report", m_file.path(), "--json"});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
   EXPECT_EQ(o["file"].toString(), m_file.path());
@@ -116,14 +116,14 @@ TEST_F(CliTest, JsonReportCountsBoxesDueUnlearnedAndTheForecast) {
 }
 
 TEST_F(CliTest, CheckFindsProblemsAndSaysOkOtherwise) {
-  const Run sound = cli({"check", m_file.path()});
+  const ProgramRun sound = cli({"check", m_file.path()});
   EXPECT_EQ(sound.exitCode, 0);
   EXPECT_EQ(sound.out, "OK\n");
 
   m_file.exec("INSERT INTO Vocabulary (LessonsID, Language1, Language2) VALUES (77, 'orphan', 'Waise')");
   m_file.exec("INSERT INTO Statistics (LessonsID, Datetime) VALUES (-1, '2026-01-01 10:00:00')");
   m_file.exec("INSERT INTO Statistics (LessonsID, Datetime) VALUES (55, '2026-01-01 10:00:00')");
-  const Run broken = cli({"check", m_file.path()});
+  const ProgramRun broken = cli({"check", m_file.path()});
   EXPECT_EQ(broken.exitCode, 1);
   const QStringList lines = broken.out.trimmed().split('\n');
   ASSERT_EQ(lines.size(), 2) << broken.out.toStdString();
@@ -134,7 +134,7 @@ TEST_F(CliTest, CheckFindsProblemsAndSaysOkOtherwise) {
 
   const QString notVocabulary = m_user.filePath("notes.vok5");
   writeTextFile(notVocabulary, "just some text, not a database");
-  const Run garbage = cli({"check", notVocabulary});
+  const ProgramRun garbage = cli({"check", notVocabulary});
   EXPECT_EQ(garbage.exitCode, 1);
   EXPECT_FALSE(garbage.out.trimmed().isEmpty());
   EXPECT_EQ(cli({"check", m_user.filePath("none.vok5")}).exitCode, 1);
@@ -142,7 +142,7 @@ TEST_F(CliTest, CheckFindsProblemsAndSaysOkOtherwise) {
 
 TEST_F(CliTest, NewCreatesAFileRefusesAnExistingOneAndLessonsListsCounts) {
   const QString path = m_user.filePath("class");
-  const Run created = cli({"new", path, "--title", "Class 7", "--language1", "German", "--language2", "French"});
+  const ProgramRun created = cli({"new", path, "--title", "Class 7", "--language1", "German", "--language2", "French"});
   ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
   EXPECT_EQ(created.out.trimmed(), path + ".vok5");
   EXPECT_EQ(cli({"check", path + ".vok5"}).out, "OK\n");
@@ -151,7 +151,7 @@ TEST_F(CliTest, NewCreatesAFileRefusesAnExistingOneAndLessonsListsCounts) {
             0);
   EXPECT_TRUE(cli({"report", path + ".vok5", "--json"}).out.contains("\"title\": \"T\""));
 
-  const Run lessons = cli({"lessons", m_file.path()});
+  const ProgramRun lessons = cli({"lessons", m_file.path()});
   EXPECT_EQ(lessons.exitCode, 0);
   EXPECT_EQ(lessons.out, "Animals\t1\nVerbs\t2\n");
   EXPECT_EQ(cli({"lessons", m_user.filePath("none.vok5")}).exitCode, 1);
