@@ -19,10 +19,11 @@ void writeLine(const QString& line) {
 
 }  // namespace
 
-void printConsoleReport(bool showMessages) {
+void printConsoleReport(bool showMessages) { printConsoleReport(firstArgumentAsFileName(), showMessages); }
+
+void printConsoleReport(const QString& fileName, bool showMessages) {
   writeLine(QStringLiteral("Wortholm 5.0 alpha 24 -- ") + formatDate(2026, 3, 14) +
             QStringLiteral(" -- console only version"));
-  const QString fileName = firstArgumentAsFileName();
   // A directory is no file: the window refuses it as missing too.
   if (!QFileInfo(fileName).isFile()) {
     writeLine(QStringLiteral("File name: ") + fileName);

@@ -1,0 +1,137 @@
+#include "cli/cli.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace cli {
+
+namespace {
+
+const char* const kToolUsage =
+    "Usage: wortholm-cli COMMAND [ARGUMENTS]\n"
+    "       wortholm-cli COMMAND --help\n"
+    "\n"
+    "Works on Wortholm vocabulary files (.vok5) without a window.\n"
+    "Exit codes: 0 success, 1 failure, 2 wrong usage.\n"
+    "\n"
+    "Commands:\n";
+
+const Command* find(const QString& name) {
+  for (const Command& command : commands())
+    if (QLatin1String(command.name) == name) return &command;
+  return nullptr;
+}
+
+void printToolHelp(std::FILE* out) {
+  QString text = QString::fromLatin1(kToolUsage);
+  for (const Command& command : commands())
+    text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(command.name).leftJustified(14), QString::fromUtf8(command.summary));
+  std::fputs(text.toUtf8().constData(), out);
+}
+
+}  // namespace
+
+std::optional<Arguments> Arguments::parse(const QStringList& args, const QStringList& valueOptions,
+                                          const QStringList& flagOptions, QString* error) {
+  Arguments parsed;
+  bool optionsEnded = false;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& arg = args.at(i);
+    if (optionsEnded || !arg.startsWith(QLatin1String("--")) || arg == QLatin1String("--")) {
+      if (arg == QLatin1String("--") && !optionsEnded) {
+        optionsEnded = true;
+        continue;
+      }
+      parsed.m_positional << arg;
+      continue;
+    }
+    QString name = arg.mid(2);
+    std::optional<QString> inlineValue;
+    if (const qsizetype eq = name.indexOf(QLatin1Char('=')); eq >= 0) {
+      inlineValue = name.mid(eq + 1);
+      name = name.left(eq);
+    }
+    if (flagOptions.contains(name)) {
+      if (inlineValue) {
+        *error = QStringLiteral("option --%1 takes no value").arg(name);
+        return std::nullopt;
+      }
+      parsed.m_values.emplace(name, QString());
+    } else if (valueOptions.contains(name)) {
+      if (!inlineValue) {
+        if (i + 1 >= args.size()) {
+          *error = QStringLiteral("option --%1 needs a value").arg(name);
+          return std::nullopt;
+        }
+        inlineValue = args.at(++i);
+      }
+      parsed.m_values.emplace(name, *inlineValue);
+    } else {
+      *error = QStringLiteral("unknown option --%1").arg(name);
+      return std::nullopt;
+    }
+  }
+  return parsed;
+}
+
+QString Arguments::value(const QString& name) const {
+  // The last occurrence wins, as on the program's own command line.
+  const auto range = m_values.equal_range(name);
+  QString last;
+  for (auto it = range.first; it != range.second; ++it) last = it->second;
+  return last;
+}
+
+QStringList Arguments::values(const QString& name) const {
+  QStringList all;
+  const auto range = m_values.equal_range(name);
+  for (auto it = range.first; it != range.second; ++it) all << it->second;
+  return all;
+}
+
+void printOut(const QString& line) {
+  std::fputs(line.toUtf8().constData(), stdout);
+  std::fputc('\n', stdout);
+}
+
+void printError(const QString& line) {
+  std::fflush(stdout);
+  std::fputs(("wortholm-cli: " + line).toUtf8().constData(), stderr);
+  std::fputc('\n', stderr);
+}
+
+int usageError(const Command& command, const QString& message) {
+  printError(message);
+  std::fputs(command.usage, stderr);
+  return kUsage;
+}
+
+QString absolutePath(const QString& path) { return QDir::cleanPath(QDir::current().absoluteFilePath(path)); }
+
+int run(const QStringList& args) {
+  if (args.isEmpty()) {
+    printToolHelp(stderr);
+    return kUsage;
+  }
+  const QString& name = args.first();
+  if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+    printToolHelp(stdout);
+    return kOk;
+  }
+  const Command* command = find(name);
+  if (!command) {
+    printError(QStringLiteral("unknown command \"%1\"").arg(name));
+    printToolHelp(stderr);
+    return kUsage;
+  }
+  const QStringList rest = args.mid(1);
+  if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
+    std::fputs(command->usage, stdout);
+    return kOk;
+  }
+  return command->run(rest);
+}
+
+}  // namespace cli

@@ -1,0 +1,211 @@
+// Subcommands on one vocabulary file: report, check, new, lessons.
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/console_report.h"
+#include "base/helper_functions.h"
+#include "base/messages.h"
+#include "cli/cli.h"
+#include "cli/collected_messages.h"
+#include "data/database.h"
+#include "data/file_infos.h"
+#include "data/file_report.h"
+#include "data/lessons.h"
+#include "data/settings.h"
+#include "data/statistics.h"
+#include "dialogs/new_file.h"
+#include "resources/resource_strings.h"
+
+namespace cli {
+
+namespace {
+
+const Command& command(const char* name) {
+  for (const Command& c : commands())
+    if (qstrcmp(c.name, name) == 0) return c;
+  std::abort();
+}
+
+// Parses the arguments of a subcommand with exactly `positional` values.
+std::optional<Arguments> parseFor(const char* name, const QStringList& args, qsizetype positional,
+                                  const QStringList& valueOptions, const QStringList& flagOptions, int* exitCode) {
+  QString error;
+  std::optional<Arguments> parsed = Arguments::parse(args, valueOptions, flagOptions, &error);
+  if (!parsed) {
+    *exitCode = usageError(command(name), error);
+    return std::nullopt;
+  }
+  if (parsed->positional().size() != positional) {
+    *exitCode = usageError(command(name), parsed->positional().size() < positional ? QStringLiteral("missing argument")
+                                                                                   : QStringLiteral("too many arguments"));
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+// Opens a vocabulary file with the program's checks; the refusal's messages
+// go to standard error.
+bool openFile(const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    printError(path + QStringLiteral(": ") + rs::rsmessageboxfiledoesnotexist());
+    return false;
+  }
+  CollectedMessages messages;
+  if (db_openDatabase(path, true)) return true;
+  for (const QString& text : messages.texts()) printError(path + QStringLiteral(": ") + text);
+  db_free();
+  return false;
+}
+
+QJsonObject directionObject(int direction) {
+  QJsonArray boxes;
+  for (int count : db_countBoxes(direction)) boxes.append(count);
+  QJsonArray forecast;
+  for (int count : db_queueForecast(direction, 30)) forecast.append(count);
+  return {{QStringLiteral("boxes"), boxes},
+          {QStringLiteral("due"), db_countInQueue(direction)},
+          {QStringLiteral("unlearned"), db_countUnlearned(direction)},
+          {QStringLiteral("forecast"), forecast}};
+}
+
+}  // namespace
+
+int report(const QStringList& args) {
+  int exitCode = kOk;
+  const std::optional<Arguments> parsed = parseFor("report", args, 1, {}, {QStringLiteral("json")}, &exitCode);
+  if (!parsed) return exitCode;
+  const QString path = absolutePath(parsed->positional().first());
+  if (!parsed->has(QStringLiteral("json"))) {
+    printConsoleReport(path, false);
+    TVocabularyFileInfos infos;
+    if (!QFileInfo(path).isFile()) return kFailure;
+    CollectedMessages quiet;
+    setVocabularyFileInfos(path, infos, false);
+    return infos.TotalItems < 0 ? kFailure : kOk;
+  }
+
+  TVocabularyFileInfos infos;
+  {
+    CollectedMessages quiet;
+    if (QFileInfo(path).isFile()) setVocabularyFileInfos(path, infos, false);
+  }
+  if (infos.TotalItems < 0 || !openFile(path)) {
+    if (infos.TotalItems < 0 && QFileInfo(path).isFile()) openFile(path);  // says why
+    return kFailure;
+  }
+  const QJsonObject object{
+      {QStringLiteral("file"), path},
+      {QStringLiteral("size"), static_cast<qint64>(QFileInfo(path).size())},
+      {QStringLiteral("title"), db_getSetting(QStringLiteral("Title"))},
+      {QStringLiteral("language1"), infos.Language1Name},
+      {QStringLiteral("language2"), infos.Language2Name},
+      {QStringLiteral("lessons"), db_countLessons()},
+      {QStringLiteral("items"), infos.TotalItems},
+      {QStringLiteral("marked"), infos.TotalMarked},
+      {QStringLiteral("directions"),
+       QJsonObject{{QStringLiteral("1->2"), directionObject(1)}, {QStringLiteral("2->1"), directionObject(2)}}}};
+  db_free();
+  std::fputs(QJsonDocument(object).toJson(QJsonDocument::Indented).constData(), stdout);
+  return kOk;
+}
+
+int check(const QStringList& args) {
+  int exitCode = kOk;
+  const std::optional<Arguments> parsed = parseFor("check", args, 1, {}, {}, &exitCode);
+  if (!parsed) return exitCode;
+  const QString path = absolutePath(parsed->positional().first());
+  QStringList problems;
+  if (!QFileInfo(path).isFile()) {
+    problems << rs::rsmessageboxfiledoesnotexist();
+  } else {
+    CollectedMessages messages;
+    const bool opened = db_openDatabase(path, true);
+    if (opened) {
+      problems << db_integrityProblems();
+      for (qint64 id : db_itemsWithoutLesson())
+        problems << QStringLiteral("Vocabulary item %1: its lesson does not exist.").arg(id);
+      for (qint64 id : db_statisticsWithoutLesson())
+        problems << QStringLiteral("Statistics row %1: its lesson is neither -1 nor an existing lesson.").arg(id);
+    }
+    // Validation and any database error reached the message interface.
+    QStringList shown = messages.texts();
+    problems = shown + problems;
+    db_free();
+  }
+  if (problems.isEmpty()) {
+    printOut(QStringLiteral("OK"));
+    return kOk;
+  }
+  for (QString problem : problems) printOut(problem.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+  return kFailure;
+}
+
+int newFile(const QStringList& args) {
+  int exitCode = kOk;
+  const std::optional<Arguments> parsed =
+      parseFor("new", args, 1, {QStringLiteral("title"), QStringLiteral("language1"), QStringLiteral("language2")},
+               {QStringLiteral("overwrite")}, &exitCode);
+  if (!parsed) return exitCode;
+  const struct {
+    const char* option;
+    QString (*message)();
+  } required[] = {{"title", &rs::rsnewentertitle},
+                  {"language1", &rs::rsnewenterlanguage1},
+                  {"language2", &rs::rsnewenterlanguage2}};
+  for (const auto& field : required)
+    if (trimText(parsed->value(QString::fromLatin1(field.option))).isEmpty())
+      return usageError(command("new"), field.message());
+
+  const QString path = withVocabularyExtension(absolutePath(parsed->positional().first()));
+  if (QFileInfo::exists(path)) {
+    if (!parsed->has(QStringLiteral("overwrite"))) {
+      printError(path + QStringLiteral(": ") + rs::rsmiscfileexistswhattodo().section(QLatin1Char('.'), 0, 0) +
+                 QStringLiteral(". Use --overwrite to replace it."));
+      return kFailure;
+    }
+    // Creating over a file that is still there would add tables to its contents.
+    if (!QFile::remove(path)) {
+      printError(path + QStringLiteral(": ") + rs::rsnewcannotreplacefile());
+      return kFailure;
+    }
+  }
+  CollectedMessages messages;
+  const bool created = db_createDatabase(path, trimText(parsed->value(QStringLiteral("title"))),
+                                         trimText(parsed->value(QStringLiteral("language1"))),
+                                         trimText(parsed->value(QStringLiteral("language2"))));
+  db_free();
+  if (!created) {
+    for (const QString& text : messages.texts()) printError(path + QStringLiteral(": ") + text);
+    return kFailure;
+  }
+  printOut(path);
+  return kOk;
+}
+
+int lessons(const QStringList& args) {
+  int exitCode = kOk;
+  const std::optional<Arguments> parsed = parseFor("lessons", args, 1, {}, {}, &exitCode);
+  if (!parsed) return exitCode;
+  const QString path = absolutePath(parsed->positional().first());
+  if (!openFile(path)) return kFailure;
+  CollectedMessages messages;
+  QStringList names;
+  db_getLessonNames(names);
+  QStringList lines;
+  for (const QString& name : names) lines << name + QLatin1Char('\t') + QString::number(db_countVocabularyOfLesson(db_getLessonID(name)));
+  db_free();
+  if (!messages.texts().isEmpty()) {
+    for (const QString& text : messages.texts()) printError(text);
+    return kFailure;
+  }
+  for (const QString& line : lines) printOut(line);
+  return kOk;
+}
+
+}  // namespace cli

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+// Facts and checks of the open vocabulary file beyond what the windows show:
+// the card boxes of a direction, the queue forecast of the next days and the
+// consistency checks of the command-line tool. Errors are shown and the
+// default returned, as everywhere in the data layer.
+
+// Items whose lesson exists, per box 1..5 of direction 1 (1 -> 2) or 2.
+std::array<int, 5> db_countBoxes(int direction);
+// Items in the queue of a direction at a local wall-clock moment
+// ("yyyy-mm-dd hh:mm:ss"), by the rule and rounding of db_countInQueue.
+int db_countInQueueAt(int direction, const QString& moment);
+// forecast[i]: items that join the queue during local day i after today (day
+// 0 is today, from now to its end at 23:59:59).
+std::vector<int> db_queueForecast(int direction, int days);
+int db_countLessons();
+
+// SQLite's integrity check: empty when the file is sound, else its lines.
+QStringList db_integrityProblems();
+// Items whose lesson does not exist.
+std::vector<qint64> db_itemsWithoutLesson();
+// Statistics rows whose lesson is neither -1 nor an existing lesson.
+std::vector<qint64> db_statisticsWithoutLesson();

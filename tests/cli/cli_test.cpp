@@ -1,0 +1,160 @@
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include "support/test_environment.h"
+#include "support/vocabulary_builder.h"
+#include "support/vocabulary_fixture.h"
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+ProgramRun runProgram(const QString& program, const QStringList& args, const QString& directory = {}) {
+  QProcess process;
+  if (!directory.isEmpty()) process.setWorkingDirectory(directory);
+  process.start(program, args);
+  EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+ProgramRun cli(const QStringList& args, const QString& directory = {}) {
+  return runProgram(QStringLiteral(WH_CLI_PATH), args, directory);
+}
+
+// A small file: two lessons, three items with boxes and dates, one marked.
+class CliTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    VocabularyBuilder build(m_file);
+    const int verbs = build.lesson("Verbs");
+    const int animals = build.lesson("Animals");
+    build.item({.lesson = verbs, .language1 = "go", .language2 = "gehen", .box12 = 4, .learnedSecondsAgo12 = 2 * kDay});
+    build.item({.lesson = verbs, .language1 = "see", .language2 = "sehen", .box12 = 5, .learnedSecondsAgo12 = 3 * kDay});
+    build.item({.lesson = animals, .language1 = "cat", .language2 = "Katze", .comment = "[X]"});
+  }
+
+  TemporaryUserDirectory m_user;
+  VocabularyFixture m_file;
+};
+
+TEST_F(CliTest, HelpListsTheSubcommandsAndWrongUsageExitsTwo) {
+  const ProgramRun help = cli({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* command : {"report", "check", "new", "lessons"}) EXPECT_TRUE(help.out.contains(command)) << command;
+
+  const struct {
+    QStringList args;
+    int exitCode;
+    const char* stderrPart;
+  } cases[] = {
+      {{}, 2, "Usage"},
+      {{"frobnicate"}, 2, "unknown command"},
+      {{"report"}, 2, "missing argument"},
+      {{"report", "a", "b"}, 2, "too many arguments"},
+      {{"report", "a", "--jsn"}, 2, "unknown option --jsn"},
+      {{"new", "x.vok5", "--title"}, 2, "needs a value"},
+      {{"new", "x.vok5", "--title", "T", "--language1", "A"}, 2, "Please enter language 2!"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = cli(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.stderrPart))) << run.err.toStdString();
+  }
+  const ProgramRun commandHelp = cli({"check", "--help"});
+  EXPECT_EQ(commandHelp.exitCode, 0);
+  EXPECT_TRUE(commandHelp.out.startsWith("Usage: wortholm-cli check FILE"));
+}
+
+TEST_F(CliTest, ReportIsTheSameBytesAsTheConsoleModeOfTheProgram) {
+  const QString relative = QFileInfo(m_file.path()).fileName();
+  for (const QString& file : {relative, QStringLiteral("missing.vok5")}) {
+    const ProgramRun ours = cli({"report", file}, m_file.directory());
+    const ProgramRun program = runProgram(QStringLiteral(WH_APP_PATH), {file, "-c", "-u", m_user.path()}, m_file.directory());
+    EXPECT_EQ(ours.out.toUtf8(), program.out.toUtf8());
+    EXPECT_EQ(ours.exitCode, file == relative ? 0 : 1);
+  }
+  EXPECT_TRUE(cli({"report", relative}, m_file.directory()).out.contains("Total vocabulary items: 3"));
+}
+
+TEST_F(CliTest, JsonReportCountsBoxesDueUnlearnedAndTheForecast) {
+  const ProgramRun run = cli({"report", m_file.path(), "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
+  EXPECT_EQ(o["file"].toString(), m_file.path());
+  EXPECT_EQ(o["size"].toInteger(), QFileInfo(m_file.path()).size());
+  EXPECT_EQ(o["title"].toString(), "Fixture");
+  EXPECT_EQ(o["language1"].toString(), "English");
+  EXPECT_EQ(o["lessons"].toInt(), 2);
+  EXPECT_EQ(o["items"].toInt(), 3);
+  EXPECT_EQ(o["marked"].toInt(), 1);
+  const QJsonObject d12 = o["directions"].toObject()["1->2"].toObject();
+  EXPECT_EQ(d12["boxes"].toArray(), (QJsonArray{0, 0, 0, 1, 2}));
+  // Box 5 learned 3 days ago is due (1 day); box 4 learned 2 days ago is due
+  // in one more day, so it joins the queue tomorrow.
+  EXPECT_EQ(d12["due"].toInt(), 1);
+  EXPECT_EQ(d12["unlearned"].toInt(), 1);
+  const QJsonArray forecast = d12["forecast"].toArray();
+  ASSERT_EQ(forecast.size(), 30);
+  int joining = 0;
+  for (const QJsonValue& v : forecast) joining += v.toInt();
+  EXPECT_EQ(joining, 1);
+  EXPECT_EQ(forecast.at(0).toInt() + forecast.at(1).toInt(), 1);
+  const QJsonObject d21 = o["directions"].toObject()["2->1"].toObject();
+  EXPECT_EQ(d21["boxes"].toArray(), (QJsonArray{0, 0, 0, 0, 3}));
+  EXPECT_EQ(d21["unlearned"].toInt(), 3);
+}
+
+TEST_F(CliTest, CheckFindsProblemsAndSaysOkOtherwise) {
+  const ProgramRun sound = cli({"check", m_file.path()});
+  EXPECT_EQ(sound.exitCode, 0);
+  EXPECT_EQ(sound.out, "OK\n");
+
+  m_file.exec("INSERT INTO Vocabulary (LessonsID, Language1, Language2) VALUES (77, 'orphan', 'Waise')");
+  m_file.exec("INSERT INTO Statistics (LessonsID, Datetime) VALUES (-1, '2026-01-01 10:00:00')");
+  m_file.exec("INSERT INTO Statistics (LessonsID, Datetime) VALUES (55, '2026-01-01 10:00:00')");
+  const ProgramRun broken = cli({"check", m_file.path()});
+  EXPECT_EQ(broken.exitCode, 1);
+  const QStringList lines = broken.out.trimmed().split('\n');
+  ASSERT_EQ(lines.size(), 2) << broken.out.toStdString();
+  const QString orphanItem = m_file.queryValue("SELECT max(VocabularyID) FROM Vocabulary").toString();
+  const QString orphanRow = m_file.queryValue("SELECT max(StatisticsID) FROM Statistics").toString();
+  EXPECT_TRUE(lines.at(0).startsWith("Vocabulary item " + orphanItem + ":")) << lines.at(0).toStdString();
+  EXPECT_TRUE(lines.at(1).startsWith("Statistics row " + orphanRow + ":")) << lines.at(1).toStdString();
+
+  const QString notVocabulary = m_user.filePath("notes.vok5");
+  writeTextFile(notVocabulary, "just some text, not a database");
+  const ProgramRun garbage = cli({"check", notVocabulary});
+  EXPECT_EQ(garbage.exitCode, 1);
+  EXPECT_FALSE(garbage.out.trimmed().isEmpty());
+  EXPECT_EQ(cli({"check", m_user.filePath("none.vok5")}).exitCode, 1);
+}
+
+TEST_F(CliTest, NewCreatesAFileRefusesAnExistingOneAndLessonsListsCounts) {
+  const QString path = m_user.filePath("class");
+  const ProgramRun created = cli({"new", path, "--title", "Class 7", "--language1", "German", "--language2", "French"});
+  ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
+  EXPECT_EQ(created.out.trimmed(), path + ".vok5");
+  EXPECT_EQ(cli({"check", path + ".vok5"}).out, "OK\n");
+  EXPECT_EQ(cli({"new", path + ".vok5", "--title", "T", "--language1", "A", "--language2", "B"}).exitCode, 1);
+  EXPECT_EQ(cli({"new", path + ".vok5", "--title", "T", "--language1", "A", "--language2", "B", "--overwrite"}).exitCode,
+            0);
+  EXPECT_TRUE(cli({"report", path + ".vok5", "--json"}).out.contains("\"title\": \"T\""));
+
+  const ProgramRun lessons = cli({"lessons", m_file.path()});
+  EXPECT_EQ(lessons.exitCode, 0);
+  EXPECT_EQ(lessons.out, "Animals\t1\nVerbs\t2\n");
+  EXPECT_EQ(cli({"lessons", m_user.filePath("none.vok5")}).exitCode, 1);
+}
+
+}  // namespace
