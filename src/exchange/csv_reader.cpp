@@ -112,6 +112,7 @@ std::optional<CsvTable> csv_parse(QStringView text, QChar separator, const CsvPr
 
 std::optional<CsvTable> csv_readDevice(QIODevice& device, QChar separator, const CsvProgress& progress) {
   if (!device.isOpen() && !device.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!device.isReadable()) return std::nullopt;
   const QByteArray bytes = device.readAll();
   const QString text = csv_decode(bytes);
   return csv_parse(text, separator, progress);

@@ -30,6 +30,8 @@
 #include "dialogs/ui/form_file_settings.h"
 #include "dialogs/ui/form_new.h"
 #include "editing/ui/editor_page.h"
+#include "exchange/ui/form_csv_import.h"
+#include "exchange/ui/form_output.h"
 #include "learning/ui/learning_page.h"
 #include "multieditor/ui/multi_editor_page.h"
 #include "resources/resource_strings.h"
@@ -106,6 +108,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
 
   m_formNew = new TFormNew(this);
   m_formFileSettings = new TFormFileSettings(this);
+  connectExchangeDialogs();
 
   connect(m_dashboardPage, &DashboardPage::pageRequested, this, [this] { showPage(PageDashboard); });
   connect(m_dashboardPage, &DashboardPage::statusTextChanged, this, [this](int panel, const QString& text) {
@@ -129,6 +132,21 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
 TFormMain::~TFormMain() {
   qApp->removeEventFilter(this);
   db_free();
+}
+
+// The CSV import refreshes the page it was opened from; the export changes nothing.
+void TFormMain::connectExchangeDialogs() {
+  auto* csvImport = new TFormCSVImport(this);
+  auto* output = new TFormOutput(this);
+  connect(m_dashboardPage, &DashboardPage::importCsvRequested, this, [this, csvImport] {
+    csvImport->exec();
+    m_dashboardPage->dashboard_update(-1);
+  });
+  connect(m_editorPage, &EditorPage::importRequested, this, [this, csvImport] {
+    csvImport->exec();
+    m_editorPage->editor_update(QString());
+  });
+  connect(m_dashboardPage, &DashboardPage::exportRequested, output, &TFormOutput::showMe);
 }
 
 void TFormMain::buildMenu() {

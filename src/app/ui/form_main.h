@@ -88,6 +88,7 @@ protected:
   void changeEvent(QEvent* event) override;
 
 private:
+  void connectExchangeDialogs();
   void buildMenu();
   void retranslateUi();
   void runStartupStep(StartupStep step);
