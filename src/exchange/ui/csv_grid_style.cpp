@@ -1,5 +1,6 @@
 #include "exchange/ui/csv_grid_style.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -17,9 +18,12 @@ void exchange_styleGrid(QTableView* grid) {
 }
 
 void exchange_applyGridFont(QTableView* grid, bool adjustRowHeights) {
+  // Size 0 and the family "default" stand for the application's font.
   QFont font = grid->font();
-  font.setFamily(getFontName());
-  font.setPointSize(getFontSize());
+  const QString family = getFontName();
+  font.setFamily(family.isEmpty() || family == QLatin1String("default") ? QApplication::font().family() : family);
+  const int size = getFontSize();
+  font.setPointSize(size > 0 ? size : QApplication::font().pointSize());
   grid->setFont(font);
   const int height = getDefaultRowHeight();
   QHeaderView* rows = grid->verticalHeader();
