@@ -1,7 +1,5 @@
 #include "exchange/import_vocabulary.h"
 
-#include <QHash>
-
 #include "base/helper_functions.h"
 #include "base/messages.h"
 #include "base/preferences.h"
@@ -68,35 +66,17 @@ bool import_vocabulary(const ImportRows& grid, const ImportColumns& columns, boo
   }
   if (!languageColumnsChosen(columns)) return false;
 
-  const auto report = [&](size_t done, int from, int to) {
-    if (progress && !grid.rows.empty()) progress(from + static_cast<int>((to - from) * done / grid.rows.size()));
-  };
-  // A lesson is added (or found) and looked up once per distinct name: the
-  // outcome is the same as once per row, without 100,000 round trips.
-  QHash<QString, int> lessonIds;
-  int oneLessonId = -1;
-  if (allIntoOneLesson) {
-    db_addLesson(lessonName);
-    oneLessonId = db_getLessonID(lessonName);
-  } else {
-    for (size_t r = 0; r < grid.rows.size(); ++r) {
-      if (!grid.checked[r]) continue;
-      const QString name = trimText(field(grid.rows[r], columns.lesson));
-      if (lessonIds.contains(name)) continue;
-      db_addLesson(name);
-      lessonIds.insert(name, db_getLessonID(name));
-      if (r % 4096 == 0) report(r, 0, 300);
-    }
-  }
-
   const int box = getStartingBox();
   TVocabularyItemArray items;
-  items.reserve(static_cast<size_t>(std::count(grid.checked.begin(), grid.checked.end(), 1)));
+  QStringList lessons;
+  const size_t checkedCount = static_cast<size_t>(std::count(grid.checked.begin(), grid.checked.end(), 1));
+  items.reserve(checkedCount);
+  lessons.reserve(static_cast<qsizetype>(checkedCount));
   for (size_t r = 0; r < grid.rows.size(); ++r) {
     if (!grid.checked[r]) continue;
     const QStringList& row = grid.rows[r];
+    lessons.append(allIntoOneLesson ? lessonName : field(row, columns.lesson));
     TVocabularyItem& item = items.emplace_back();
-    item.LessonsID = allIntoOneLesson ? oneLessonId : lessonIds.value(trimText(field(row, columns.lesson)), -1);
     item.Language1 = field(row, columns.language1);
     item.Language2 = field(row, columns.language2);
     item.Synonyms1 = field(row, columns.synonyms1);
@@ -106,10 +86,12 @@ bool import_vocabulary(const ImportRows& grid, const ImportColumns& columns, boo
     item.Comment = field(row, columns.comment);
     item.Box12 = box;
     item.Box21 = box;
-    if (r % 4096 == 0) report(r, 300, 500);
+    if (progress && r % 8192 == 0) progress(static_cast<int>(300 * r / grid.rows.size()));
   }
-  if (progress) progress(500);
-  if (!items.empty()) db_addVocabularyItems(items);
+  if (progress) progress(300);
+  // Lessons and items in one transaction: one commit instead of one per new
+  // lesson, and a failure leaves no lessons of a half import behind.
+  db_addVocabularyItemsToLessons(items, lessons);
   if (progress) progress(1000);
   return true;
 }

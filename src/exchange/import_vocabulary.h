@@ -30,8 +30,10 @@ struct ImportRows {
 bool import_autoCheck(const ImportRows& grid, const ImportColumns& columns, std::vector<char>& checks);
 
 // Inserts the checked rows as new items in the starting box, creating the
-// lessons they name (or one lesson for all). False after a refusal, shown in
-// an error box, with nothing written; true when the import ran.
+// lessons they name (or one lesson for all) and reusing existing ones; all
+// of it is one transaction. False after a refusal, shown in an error box,
+// with nothing written; true when the import ran (a database error is shown
+// by the data layer).
 // progress (0..1000) is called now and then.
 bool import_vocabulary(const ImportRows& grid, const ImportColumns& columns, bool allIntoOneLesson,
                        const QString& oneLessonName, const std::function<void(int)>& progress = {});
