@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -63,6 +64,9 @@ TEST_F(ExportDialog, OpensOnTheChosenTabWithEveryLessonAndItem) {
   EXPECT_EQ(dialog.windowTitle(), "Export and print");
   CsvTableModel* lessons = dialog.lessonModel();
   ASSERT_EQ(lessons->rowCount(), 2);
+  // The views show what the models hold.
+  EXPECT_EQ(findNamed<QTableView>(dialog, "StringGridLessons")->verticalHeader()->count(), 2);
+  EXPECT_EQ(findNamed<QTableView>(dialog, "StringGridVocabulary")->verticalHeader()->count(), 3);
   EXPECT_EQ(lessons->text(0, 0), "Nouns");
   EXPECT_EQ(lessons->text(0, 1), "2");
   CsvTableModel* items = dialog.vocabularyModel();

@@ -14,7 +14,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -111,9 +110,9 @@ void TFormOutput::buildLayout() {
   m_lessonGrid = makeGrid(lessonBox, "StringGridLessons", m_lessons);
   lessonLayout->addWidget(m_lessonGrid, 1);
   auto* lessonButtons = new QHBoxLayout;
-  QToolButton* checkLessons = flatButton(lessonBox, "SpeedButtonCheckAllLessons", "object-select");
+  QToolButton* checkLessons = flatButton(lessonBox, "SpeedButtonCheckAllLessons", "checkbox-checked-symbolic");
   checkLessons->setToolTip(tr("Check all"));
-  QToolButton* uncheckLessons = flatButton(lessonBox, "SpeedButtonUncheckAllLessons", "edit-clear");
+  QToolButton* uncheckLessons = flatButton(lessonBox, "SpeedButtonUncheckAllLessons", "checkbox-symbolic");
   uncheckLessons->setToolTip(tr("Uncheck all"));
   lessonButtons->addWidget(checkLessons);
   lessonButtons->addWidget(uncheckLessons);
@@ -128,9 +127,9 @@ void TFormOutput::buildLayout() {
   m_vocabularyGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
   vocabularyLayout->addWidget(m_vocabularyGrid, 1);
   auto* vocabularyButtons = new QHBoxLayout;
-  QToolButton* checkItems = flatButton(vocabularyBox, "SpeedButtonCheckAllVocabulary", "object-select");
+  QToolButton* checkItems = flatButton(vocabularyBox, "SpeedButtonCheckAllVocabulary", "checkbox-checked-symbolic");
   checkItems->setToolTip(tr("Check all"));
-  QToolButton* uncheckItems = flatButton(vocabularyBox, "SpeedButton2UncheckAllVocabulary", "edit-clear");
+  QToolButton* uncheckItems = flatButton(vocabularyBox, "SpeedButton2UncheckAllVocabulary", "checkbox-symbolic");
   uncheckItems->setToolTip(tr("Uncheck all"));
   m_count = new QLabel(vocabularyBox);
   m_count->setObjectName(QStringLiteral("LabelHowManyVocabularySelected"));
@@ -274,15 +273,17 @@ void TFormOutput::prepare(int tab) {
   m_vocabularyTitles = QStringList{rs::rsmisclesson(), columnTexts[1], columnTexts[2],
                                                   columnTexts[3], columnTexts[4], columnTexts[5],
                                                   columnTexts[6], columnTexts[7]};
-  {
-    const QSignalBlocker quiet(m_lessons);
-    m_lessons->setTable({rs::rslessonsgridname(), rs::rslessonsgridcount()}, std::move(lessonRows), 0);
-  }
+  // The views must see the reset, so the refresh is held back by a flag
+  // rather than by blocking the model's signals.
+  m_filling = true;
+  m_lessons->setTable({rs::rslessonsgridname(), rs::rslessonsgridcount()}, std::move(lessonRows), 0);
+  m_filling = false;
   m_lessonGrid->resizeColumnsToContents();
   refreshVocabulary();
 }
 
 void TFormOutput::refreshVocabulary() {
+  if (m_filling) return;
   WaitCursor wait;
   QStringList names;
   for (int r = 0; r < m_lessons->rowCount(); ++r) names.append(m_lessons->text(r, 0));

@@ -61,6 +61,7 @@ private:
   CsvTableModel* m_vocabulary = nullptr;
   std::vector<int> m_lessonIds;
   QStringList m_vocabularyTitles;
+  bool m_filling = false;
   QTableView* m_lessonGrid = nullptr;
   QTableView* m_vocabularyGrid = nullptr;
   QLabel* m_count = nullptr;
