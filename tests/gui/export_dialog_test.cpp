@@ -1,3 +1,5 @@
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -11,11 +13,14 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include "app/ui/form_main.h"
 #include "data/database.h"
+#include "editing/ui/editor_page.h"
 #include "data/lessons.h"
 #include "exchange/csv_table_model.h"
 #include "exchange/ui/form_csv_import.h"
@@ -231,6 +236,52 @@ TEST_F(ExportDialog, PrintsToPdfWithAnswersOnTheirOwnPage) {
   ExportSheet plain = *sheet;
   plain.blankColumn = -1;
   EXPECT_EQ(pages(plain, "plain.pdf"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The dashboard's toolbox and the editor's tool button open the dialogs.
+TEST(ExchangeDialogsInMainWindow, MenuEntriesOpenTheirDialogs) {
+  TemporaryUserDirectory user;
+  ScriptedMessages messages;
+  VocabularyFixture file;
+  file.addItem(file.addLesson("Verbs"), "go", "gehen");
+  TFormMain window;
+  window.show();
+  ASSERT_TRUE(window.openVocabularyFile(file.path(), 0));
+  const struct {
+    const char* action;
+    const char* dialog;
+    const char* page;
+  } entries[] = {{"MenuItemImportCSV", "FormCSVImport", nullptr},
+                 {"MenuItemExportCSV", "FormOutput", "TabSheetExportCSV"},
+                 {"MenuItemExportHTML", "FormOutput", "TabSheetExportHTML"},
+                 {"MenuItemPrint", "FormOutput", "TabSheetPrint"}};
+  for (const auto& entry : entries) {
+    QString shown;
+    QString page;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      shown = modal->objectName();
+      if (auto* pages = modal->findChild<QTabWidget*>("PageControl1")) page = pages->currentWidget()->objectName();
+      modal->close();
+    });
+    findNamed<QAction>(window, entry.action)->trigger();
+    EXPECT_EQ(shown, entry.dialog) << entry.action;
+    if (entry.page) EXPECT_EQ(page, entry.page) << entry.action;
+  }
+  window.editorPage()->editor_show("Verbs");
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    shown = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName() : QString();
+    if (QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
+  });
+  QTest::mouseClick(findNamed<QToolButton>(window, "ToolButton1"), Qt::LeftButton);
+  EXPECT_EQ(shown, "FormCSVImport");
+  window.closeVocabularyFile();
 }
 
 }  // namespace
