@@ -90,6 +90,7 @@ protected:
 private:
   void connectExchangeDialogs();
   void buildMenu();
+  void wirePages();
   void retranslateUi();
   void runStartupStep(StartupStep step);
   void openFromDialog();
