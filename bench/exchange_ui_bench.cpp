@@ -4,13 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <QComboBox>
 
 #include "base/helper_functions.h"
 #include "data/database.h"
@@ -33,8 +33,8 @@ QString csvFile() {
   std::vector<QStringList> rows;
   rows.reserve(kRows);
   for (int i = 0; i < kRows; ++i)
-    rows.push_back({QStringLiteral("Lesson %1").arg(i % 200, 3, 10, QLatin1Char('0')),
-                    QStringLiteral("word %1").arg(i), QStringLiteral("Wört %1").arg(i),
+    rows.push_back({QStringLiteral("Lesson %1").arg(i % 200, 3, 10, QLatin1Char('0')), QStringLiteral("word %1").arg(i),
+                    QStringLiteral("Wört %1").arg(i),
                     i % 50 == 0 ? QStringLiteral("first line, more\nsecond line") : QStringLiteral("note %1").arg(i)});
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || !export_writeCsv(file, rows, QLatin1Char(',')) || !file.commit())

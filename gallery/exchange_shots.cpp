@@ -2,14 +2,17 @@
 // the export dialog on its CSV and print tabs.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTextDocument>
 
 #include "app/ui/form_main.h"
 #include "data/database.h"
 #include "data/lessons.h"
 #include "exchange/csv_table_model.h"
 #include "exchange/export_csv.h"
+#include "exchange/export_html.h"
 #include "exchange/export_selection.h"
 #include "exchange/ui/form_csv_import.h"
 #include "exchange/ui/form_output.h"
@@ -26,10 +29,9 @@ const gallery::Registration csvImport("csv_import", [](gallery::Context& c) {
   const QString path = c.workDirectory() + QStringLiteral("/demo.csv");
   QSaveFile file(path);
   file.open(QIODevice::WriteOnly);
-  export_writeCsv(file,
-                  export_selectedValues(output.vocabularyModel()->rows(), output.vocabularyModel()->checks(),
-                                        {0, 1, 2, 7}),
-                  QLatin1Char(';'));
+  export_writeCsv(
+      file, export_selectedValues(output.vocabularyModel()->rows(), output.vocabularyModel()->checks(), {0, 1, 2, 7}),
+      QLatin1Char(';'));
   file.commit();
 
   auto* dialog = window.findChild<TFormCSVImport*>();
@@ -60,6 +62,31 @@ const gallery::Registration exportPrint("export_print", [](gallery::Context& c) 
   dialog->prepare(3);
   dialog->findChild<QComboBox*>(QStringLiteral("ComboBoxPrintTestSheet"))->setCurrentIndex(1);
   c.save(QStringLiteral("export_print"), dialog);
+});
+
+}  // namespace
+
+namespace {
+
+// The first page of a printed test sheet (language 2 left empty), drawn as the
+// printer gets it.
+const gallery::Registration exportTestSheet("export_test_sheet_page", [](gallery::Context& c) {
+  TFormMain& window = c.mainWindow();
+  window.openVocabularyFile(c.demoFile(), 0);
+  auto* dialog = window.findChild<TFormOutput*>();
+  dialog->prepare(3);
+  dialog->findChild<QComboBox*>(QStringLiteral("ComboBoxPrintTestSheet"))->setCurrentIndex(1);
+  const std::optional<ExportSheet> sheet = dialog->sheetFor(3);
+  QTextDocument document;
+  document.setHtml(export_html(*sheet));
+  const QSizeF page(595, 842);  // A4 in points
+  document.setPageSize(page);
+  QImage image(page.toSize(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  document.drawContents(&painter, QRectF(QPointF(0, 0), page));
+  painter.end();
+  c.save(QStringLiteral("export_test_sheet_page"), image);
 });
 
 }  // namespace

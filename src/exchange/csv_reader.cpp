@@ -128,7 +128,8 @@ CsvTable csv_splitClipboard(const QString& text, QChar separator) {
     for (QStringView field : rest.first(end).split(separator)) fields.append(field.toString());
     if (table.records.empty()) table.columnCount = static_cast<int>(fields.size());
     table.records.push_back(std::move(fields));
-    if (end < rest.size() && rest[end] == QLatin1Char('\r') && end + 1 < rest.size() && rest[end + 1] == QLatin1Char('\n'))
+    if (end < rest.size() && rest[end] == QLatin1Char('\r') && end + 1 < rest.size() &&
+        rest[end + 1] == QLatin1Char('\n'))
       ++end;
     rest = end < rest.size() ? rest.sliced(end + 1) : QStringView();
   }

@@ -11,7 +11,7 @@
 class CsvTableModel final : public QAbstractTableModel {
   Q_OBJECT
 
-public:
+ public:
   explicit CsvTableModel(QObject* parent = nullptr);
 
   // Replaces everything; every row checked.
@@ -40,11 +40,11 @@ public:
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-Q_SIGNALS:
+ Q_SIGNALS:
   // A check changed by the user or by one of the setters.
   void checksChanged();
 
-private:
+ private:
   int fieldOf(int column) const { return column < m_checkColumn ? column : column - 1; }
 
   QStringList m_titles;

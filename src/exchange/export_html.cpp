@@ -13,7 +13,8 @@ QString escaped(const QString& text) {
 void appendTable(QString& html, const ExportSheet& sheet, int blankColumn) {
   html += QStringLiteral(
       "<table class=\"vocabulary\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n<thead><tr>");
-  for (const QString& header : sheet.headers) html += QStringLiteral("<th>") + escaped(header) + QStringLiteral("</th>");
+  for (const QString& header : sheet.headers)
+    html += QStringLiteral("<th>") + escaped(header) + QStringLiteral("</th>");
   html += QStringLiteral("</tr></thead>\n<tbody>\n");
   for (const QStringList& row : sheet.rows) {
     html += QStringLiteral("<tr>");
@@ -32,8 +33,7 @@ void appendTable(QString& html, const ExportSheet& sheet, int blankColumn) {
 
 QString export_html(const ExportSheet& sheet) {
   QString html;
-  html += QStringLiteral(
-      "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>");
+  html += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>");
   html += escaped(sheet.title);
   html += QStringLiteral(
       "</title>\n<style>\n"

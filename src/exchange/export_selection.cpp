@@ -14,12 +14,11 @@ QString export_vocabularyStatement(const std::vector<int>& lessonIds, bool allLe
     for (int id : lessonIds) ids.append(QString::number(id));
     filter = QStringLiteral("AND Vocabulary.LessonsID IN (%1) ").arg(ids.join(QLatin1Char(',')));
   }
-  return QStringLiteral("select * from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID ") +
-         filter + QStringLiteral("order by Name asc, VocabularyID asc");
+  return QStringLiteral("select * from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID ") + filter +
+         QStringLiteral("order by Name asc, VocabularyID asc");
 }
 
-std::vector<QStringList> export_loadVocabularyRows(const std::vector<int>& lessonIds,
-                                                   const QStringList& lessonNames,
+std::vector<QStringList> export_loadVocabularyRows(const std::vector<int>& lessonIds, const QStringList& lessonNames,
                                                    const std::vector<char>& checked) {
   const size_t count = std::min({lessonIds.size(), static_cast<size_t>(lessonNames.size()), checked.size()});
   QSet<QString> chosenNames;
@@ -48,8 +47,8 @@ std::vector<QStringList> export_loadVocabularyRows(const std::vector<int>& lesso
   return rows;
 }
 
-std::vector<QStringList> export_selectedValues(const std::vector<QStringList>& rows,
-                                               const std::vector<char>& checked, const std::vector<int>& fields) {
+std::vector<QStringList> export_selectedValues(const std::vector<QStringList>& rows, const std::vector<char>& checked,
+                                               const std::vector<int>& fields) {
   std::vector<QStringList> values;
   for (size_t r = 0; r < rows.size() && r < checked.size(); ++r) {
     if (!checked[r]) continue;

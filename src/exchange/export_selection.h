@@ -14,10 +14,9 @@ QString export_vocabularyStatement(const std::vector<int>& lessonIds, bool allLe
 // Synonyms1, Synonyms2, Pronunciation1, Pronunciation2, Comment. A lesson is
 // chosen when it is checked or bears the trimmed name of a checked lesson.
 // lessonIds, lessonNames and checked are the lesson grid, row by row.
-std::vector<QStringList> export_loadVocabularyRows(const std::vector<int>& lessonIds,
-                                                   const QStringList& lessonNames,
+std::vector<QStringList> export_loadVocabularyRows(const std::vector<int>& lessonIds, const QStringList& lessonNames,
                                                    const std::vector<char>& checked);
 
 // The values of the chosen fields of every checked row, in field order.
-std::vector<QStringList> export_selectedValues(const std::vector<QStringList>& rows,
-                                               const std::vector<char>& checked, const std::vector<int>& fields);
+std::vector<QStringList> export_selectedValues(const std::vector<QStringList>& rows, const std::vector<char>& checked,
+                                               const std::vector<int>& fields);

@@ -32,10 +32,9 @@ bool import_autoCheck(const ImportRows& grid, const ImportColumns& columns, std:
   checks.assign(grid.rows.size(), 0);
   for (size_t r = 0; r < grid.rows.size(); ++r) {
     const QStringList& row = grid.rows[r];
-    checks[r] = db_existsVocabularyPair(trimText(field(row, columns.language1)),
-                                        trimText(field(row, columns.language2)))
-                    ? 0
-                    : 1;
+    checks[r] =
+        db_existsVocabularyPair(trimText(field(row, columns.language1)), trimText(field(row, columns.language2))) ? 0
+                                                                                                                  : 1;
   }
   return true;
 }

@@ -47,8 +47,8 @@ TEST(CsvExport, LinesPerColumnChoiceAndSeparator) {
     int separatorPosition;
     QByteArray file;
   } cases[] = {
-      {{1, 2}, 0, "house;Haus\n;Baum\n"},                  // empty language 1: the separator first
-      {{1, 7}, 0, "house;\"a, b\"\n;\n"},                  // empty comment: the separator last
+      {{1, 2}, 0, "house;Haus\n;Baum\n"},  // empty language 1: the separator first
+      {{1, 7}, 0, "house;\"a, b\"\n;\n"},  // empty comment: the separator last
       {{0, 1, 2, 7}, 1, "L1,house,Haus,\"a, b\"\nL1,,Baum,\n"},
       {{2}, 2, "Haus\nBaum\n"},
   };

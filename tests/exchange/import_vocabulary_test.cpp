@@ -11,7 +11,7 @@
 namespace {
 
 class CsvImport : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { ASSERT_TRUE(db_openDatabase(file.path())); }
   void TearDown() override { db_free(); }
 
@@ -20,9 +20,10 @@ protected:
   }
   QString items() const {
     return file
-        .queryValue("SELECT group_concat(t, '|') FROM (SELECT l.Name || ':' || v.Language1 || '=' || v.Language2 || "
-                    "'/' || v.Synonyms1 || '/' || v.Comment || '/' || v.Box12 || v.Box21 AS t FROM Vocabulary v "
-                    "JOIN Lessons l ON v.LessonsID = l.LessonsID ORDER BY v.VocabularyID)")
+        .queryValue(
+            "SELECT group_concat(t, '|') FROM (SELECT l.Name || ':' || v.Language1 || '=' || v.Language2 || "
+            "'/' || v.Synonyms1 || '/' || v.Comment || '/' || v.Box12 || v.Box21 AS t FROM Vocabulary v "
+            "JOIN Lessons l ON v.LessonsID = l.LessonsID ORDER BY v.VocabularyID)")
         .toString();
   }
   int lessonCount() const { return file.queryValue("SELECT count(*) FROM Lessons").toInt(); }
@@ -52,15 +53,38 @@ TEST_F(CsvImport, RefusalsComeInOrderAndWriteNothing) {
     QString lessonName;
     QString message;
   } cases[] = {
-      {"nothing checked", {0, 0, 0}, rows, noLanguages, true, "", "All vocabulary items are unselected! Select at least one vocabulary item to do the import!"},
+      {"nothing checked",
+       {0, 0, 0},
+       rows,
+       noLanguages,
+       true,
+       "",
+       "All vocabulary items are unselected! Select at least one vocabulary item to do the import!"},
       {"one lesson without name", {1, 0, 0}, rows, noLanguages, true, "  ", "Please enter a name for the new lesson!"},
       {"no lesson column", {1, 0, 0}, rows, ImportColumns{}, false, "", "Please select column for \"Lesson\"!"},
       {"empty lesson in an unchecked row, even for one lesson",
-       {1, 0, 0}, {{"A", "a", "b"}, {" \t", "c", "d"}}, noLanguages, true, "New", "Empty lesson names are not allowed!"},
+       {1, 0, 0},
+       {{"A", "a", "b"}, {" \t", "c", "d"}},
+       noLanguages,
+       true,
+       "New",
+       "Empty lesson names are not allowed!"},
       {"no language 1", {1, 1, 1}, rows, noLanguages, false, "", "Please select column for \"Language 1\"!"},
       {"no language 2", {1, 1, 1}, rows, noLanguage2, false, "", "Please select column for \"Language 2\"!"},
-      {"no lesson column comes before languages", {1, 1, 1}, rows, ImportColumns{}, false, "", "Please select column for \"Lesson\"!"},
-      {"one lesson needs no lesson column", {1, 1, 1}, rows, ImportColumns{.language2 = 2}, true, "X", "Please select column for \"Language 1\"!"},
+      {"no lesson column comes before languages",
+       {1, 1, 1},
+       rows,
+       ImportColumns{},
+       false,
+       "",
+       "Please select column for \"Lesson\"!"},
+      {"one lesson needs no lesson column",
+       {1, 1, 1},
+       rows,
+       ImportColumns{.language2 = 2},
+       true,
+       "X",
+       "Please select column for \"Language 1\"!"},
   };
   for (const auto& c : cases) {
     messages.clear();

@@ -26,7 +26,7 @@
 namespace {
 
 class CsvImportDialog : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ASSERT_TRUE(db_openDatabase(file.path()));
     dialog.show();
@@ -48,9 +48,10 @@ protected:
   }
   QString items() const {
     return file
-        .queryValue("SELECT group_concat(t, '|') FROM (SELECT l.Name || ':' || v.Language1 || '=' || v.Language2 || "
-                    "'/' || v.Box12 AS t FROM Vocabulary v JOIN Lessons l ON v.LessonsID = l.LessonsID "
-                    "ORDER BY v.VocabularyID)")
+        .queryValue(
+            "SELECT group_concat(t, '|') FROM (SELECT l.Name || ':' || v.Language1 || '=' || v.Language2 || "
+            "'/' || v.Box12 AS t FROM Vocabulary v JOIN Lessons l ON v.LessonsID = l.LessonsID "
+            "ORDER BY v.VocabularyID)")
         .toString();
   }
 

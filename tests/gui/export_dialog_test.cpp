@@ -20,8 +20,8 @@
 
 #include "app/ui/form_main.h"
 #include "data/database.h"
-#include "editing/ui/editor_page.h"
 #include "data/lessons.h"
+#include "editing/ui/editor_page.h"
 #include "exchange/csv_table_model.h"
 #include "exchange/ui/form_csv_import.h"
 #include "exchange/ui/form_output.h"
@@ -34,7 +34,7 @@
 namespace {
 
 class ExportDialog : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     const int verbs = file.addLesson("Verbs");
     const int nouns = file.addLesson("Nouns");
@@ -121,7 +121,8 @@ TEST_F(ExportDialog, CsvExportRefusesAsksAndWrites) {
   click("SpeedButtonCheckAllVocabulary");
   for (int i = 0; i < 8; ++i) column("CheckGroupCSV", i)->setChecked(false);
   click("BitBtnCSVExport");
-  EXPECT_EQ(messages.texts(), (QStringList{"There are no vocabulary items selected!", "Please select at least one column!"}));
+  EXPECT_EQ(messages.texts(),
+            (QStringList{"There are no vocabulary items selected!", "Please select at least one column!"}));
   EXPECT_FALSE(QFile::exists(path));
 
   messages.clear();
@@ -139,9 +140,9 @@ TEST_F(ExportDialog, CsvExportRefusesAsksAndWrites) {
   click("BitBtnCSVExport");
   EXPECT_EQ(readTextFile(path), "keep");
   click("BitBtnCSVExport");
-  EXPECT_EQ(messages.texts(), (QStringList{"The file already exists. What do you want to do?",
-                                           "The file already exists. What do you want to do?",
-                                           "The CSV export is completed."}));
+  EXPECT_EQ(messages.texts(),
+            (QStringList{"The file already exists. What do you want to do?",
+                         "The file already exists. What do you want to do?", "The CSV export is completed."}));
   EXPECT_EQ(messages.questionButtons.front(), (QStringList{"Overwrite the file!", "Do not overwrite the file!"}));
   EXPECT_TRUE(readTextFile(path).startsWith("tree\t"));
 }
@@ -164,9 +165,10 @@ TEST_F(ExportDialog, CsvExportReadsBackIntoANewFile) {
                          "ComboBoxSynonyms2", "ComboBoxPronunciation1", "ComboBoxPronunciation2", "ComboBoxComment"};
   for (int i = 0; i < 8; ++i) findNamed<QComboBox>(import, lists[i])->setCurrentIndex(i);
   QTest::mouseClick(findNamed<QPushButton>(import, "BitBtnImport"), Qt::LeftButton);
-  const QString items = "SELECT group_concat(t, '|') FROM (SELECT l.Name || ':' || v.Language1 || '=' || v.Language2 "
-                        "|| '/' || v.Comment AS t FROM Vocabulary v JOIN Lessons l ON v.LessonsID = l.LessonsID "
-                        "ORDER BY l.Name, v.VocabularyID)";
+  const QString items =
+      "SELECT group_concat(t, '|') FROM (SELECT l.Name || ':' || v.Language1 || '=' || v.Language2 "
+      "|| '/' || v.Comment AS t FROM Vocabulary v JOIN Lessons l ON v.LessonsID = l.LessonsID "
+      "ORDER BY l.Name, v.VocabularyID)";
   EXPECT_EQ(target.queryValue(items), file.queryValue(items));
   EXPECT_EQ(target.queryValue("SELECT count(*) FROM Vocabulary").toInt(), 3);
 }
@@ -206,8 +208,9 @@ TEST_F(ExportDialog, HtmlPageRendersInChromium) {
   findNamed<QLineEdit>(dialog, "EditHTMLExportFilename")->setText(path);
   click("BitBtnHTMLExport");
   QProcess browser;
-  browser.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu", "--user-data-dir=" + user.filePath("chromium"),
-                           "--dump-dom", QUrl::fromLocalFile(path).toString()});
+  browser.start(chromium,
+                {"--headless", "--no-sandbox", "--disable-gpu", "--user-data-dir=" + user.filePath("chromium"),
+                 "--dump-dom", QUrl::fromLocalFile(path).toString()});
   ASSERT_TRUE(browser.waitForFinished(60000));
   const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
   EXPECT_TRUE(dom.contains("<td>say \"hi\"; &lt;b&gt;</td>")) << dom.toStdString();

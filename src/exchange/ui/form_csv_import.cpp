@@ -33,8 +33,8 @@
 
 namespace {
 
-constexpr const char* kColumnNames[8] = {"ComboBoxLesson",         "ComboBoxLanguage1",      "ComboBoxLanguage2",
-                                         "ComboBoxSynonyms1",      "ComboBoxSynonyms2",      "ComboBoxPronunciation1",
+constexpr const char* kColumnNames[8] = {"ComboBoxLesson",         "ComboBoxLanguage1", "ComboBoxLanguage2",
+                                         "ComboBoxSynonyms1",      "ComboBoxSynonyms2", "ComboBoxPronunciation1",
                                          "ComboBoxPronunciation2", "ComboBoxComment"};
 
 }  // namespace
@@ -120,8 +120,8 @@ void TFormCSVImport::buildLayout() {
   sky.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));
   mapping->setPalette(sky);
   auto* map = new QGridLayout(mapping);
-  static const char* const labelNames[8] = {"LabelLesson",         "LabelLanguage1",      "LabelLanguage2",
-                                            "LabelSynonyms1",      "LabelSynonyms2",      "LabelPronunciation1",
+  static const char* const labelNames[8] = {"LabelLesson",         "LabelLanguage1", "LabelLanguage2",
+                                            "LabelSynonyms1",      "LabelSynonyms2", "LabelPronunciation1",
                                             "LabelPronunciation2", "LabelComment"};
   for (int i = 0; i < 8; ++i) {
     m_columns[i] = new QComboBox(mapping);
@@ -339,9 +339,8 @@ void TFormCSVImport::BitBtnCheckAutomaticallyClick() {
 }
 
 void TFormCSVImport::BitBtnImportClick() {
-  const ImportColumns columns{m_columns[0]->currentIndex(), m_columns[1]->currentIndex(),
-                              m_columns[2]->currentIndex(), m_columns[3]->currentIndex(),
-                              m_columns[4]->currentIndex(), m_columns[5]->currentIndex(),
+  const ImportColumns columns{m_columns[0]->currentIndex(), m_columns[1]->currentIndex(), m_columns[2]->currentIndex(),
+                              m_columns[3]->currentIndex(), m_columns[4]->currentIndex(), m_columns[5]->currentIndex(),
                               m_columns[6]->currentIndex(), m_columns[7]->currentIndex()};
   bool imported = false;
   {

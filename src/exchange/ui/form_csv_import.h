@@ -22,7 +22,7 @@ class TFormCSVImport final : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TFormCSVImport)
 
-public:
+ public:
   explicit TFormCSVImport(QWidget* parent = nullptr);
   ~TFormCSVImport() override;
 
@@ -40,11 +40,11 @@ public:
 
   CsvTableModel* gridModel() const { return m_model; }
 
-protected:
+ protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
-private:
+ private:
   void buildLayout();
   void fillGrid(CsvTable table, bool adjustRowHeights);
   int separatorPosition() const;

@@ -1,8 +1,8 @@
 #include "exchange/ui/form_output.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -243,15 +243,14 @@ void TFormOutput::prepare(int tab) {
   exchange_applyGridFont(m_lessonGrid, false);
   exchange_applyGridFont(m_vocabularyGrid, false);
 
-  const QString columnTexts[8] = {
-      rs::rsmisclessonname(),
-      language1,
-      language2,
-      rs::rsmiscprefixsynonyms() + QStringLiteral(" (") + language1 + QLatin1Char(')'),
-      rs::rsmiscprefixsynonyms() + QStringLiteral(" (") + language2 + QLatin1Char(')'),
-      rs::rsmiscprefixpronunciation() + QStringLiteral(" (") + language1 + QLatin1Char(')'),
-      rs::rsmiscprefixpronunciation() + QStringLiteral(" (") + language2 + QLatin1Char(')'),
-      rs::rsmiscprefixcomment()};
+  const QString columnTexts[8] = {rs::rsmisclessonname(),
+                                  language1,
+                                  language2,
+                                  rs::rsmiscprefixsynonyms() + QStringLiteral(" (") + language1 + QLatin1Char(')'),
+                                  rs::rsmiscprefixsynonyms() + QStringLiteral(" (") + language2 + QLatin1Char(')'),
+                                  rs::rsmiscprefixpronunciation() + QStringLiteral(" (") + language1 + QLatin1Char(')'),
+                                  rs::rsmiscprefixpronunciation() + QStringLiteral(" (") + language2 + QLatin1Char(')'),
+                                  rs::rsmiscprefixcomment()};
   for (auto* boxes : {&m_csvColumns, &m_htmlColumns, &m_printColumns}) {
     for (int i = 0; i < 8; ++i) {
       (*boxes)[i]->setText(columnTexts[i]);
@@ -270,9 +269,8 @@ void TFormOutput::prepare(int tab) {
   db_fillLessonTable(table, false, 0, &m_lessonIds);
   std::vector<QStringList> lessonRows;
   for (int r = 0; r < table.rowCount(); ++r) lessonRows.push_back({table.cell(0, r), table.cell(1, r)});
-  m_vocabularyTitles = QStringList{rs::rsmisclesson(), columnTexts[1], columnTexts[2],
-                                                  columnTexts[3], columnTexts[4], columnTexts[5],
-                                                  columnTexts[6], columnTexts[7]};
+  m_vocabularyTitles = QStringList{rs::rsmisclesson(), columnTexts[1], columnTexts[2], columnTexts[3],
+                                   columnTexts[4],     columnTexts[5], columnTexts[6], columnTexts[7]};
   // The views must see the reset, so the refresh is held back by a flag
   // rather than by blocking the model's signals.
   m_filling = true;
@@ -319,15 +317,15 @@ bool TFormOutput::refusesExport(const std::vector<int>& fields) const {
 
 bool TFormOutput::mayWrite(const QString& path) const {
   if (!QFileInfo::exists(path)) return true;
-  const int answer = messageInterface().askQuestion(
-      rs::rsmessageboxquestion(), rs::rsmiscfileexistswhattodo(),
-      {rs::rsmiscfileexistsoverwrite(), rs::rsmiscfileexistsdonotoverwrite()}, 0);
+  const int answer =
+      messageInterface().askQuestion(rs::rsmessageboxquestion(), rs::rsmiscfileexistswhattodo(),
+                                     {rs::rsmiscfileexistsoverwrite(), rs::rsmiscfileexistsdonotoverwrite()}, 0);
   return answer != 1;
 }
 
 void TFormOutput::ButtonCSVExportSelectFileClick() {
-  const QString path = messageInterface().chooseSaveFile(rs::rscsvopendialogtitle(), rs::rscsvopendialogfilter(),
-                                                         m_csvFilename->text());
+  const QString path =
+      messageInterface().chooseSaveFile(rs::rscsvopendialogtitle(), rs::rscsvopendialogfilter(), m_csvFilename->text());
   if (!path.isEmpty()) m_csvFilename->setText(path);
 }
 

@@ -26,7 +26,7 @@ class TFormOutput final : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TFormOutput)
 
-public:
+ public:
   explicit TFormOutput(QWidget* parent = nullptr);
   ~TFormOutput() override;
 
@@ -49,7 +49,7 @@ public:
   CsvTableModel* lessonModel() const { return m_lessons; }
   CsvTableModel* vocabularyModel() const { return m_vocabulary; }
 
-private:
+ private:
   void buildLayout();
   QGroupBox* buildColumnGroup(const char* name, std::array<QCheckBox*, 8>& boxes);
   void updateCountLabel();
