@@ -28,6 +28,7 @@ gallery: build
 bench: build
 	bench/run-benchmarks.sh $(BUILD_DIR)
 	bench/run-editor-benchmarks.sh $(BUILD_DIR)
+	bench/run-multieditor-benchmark.sh $(BUILD_DIR)
 	bench/run-exchange-benchmarks.sh $(BUILD_DIR)
 
 clean:

@@ -14,7 +14,9 @@ class EditorPage;
 class LearningPage;
 class MultiEditorPage;
 class StartPage;
+class TFormDiary;
 class TFormFileSettings;
+class TFormConvertVok2;
 class TFormNew;
 
 // The main window: one page container whose visible page is the program's
@@ -48,6 +50,7 @@ public:
   MultiEditorPage* multiEditorPage() const { return m_multiEditorPage; }
   TFormNew* formNew() const { return m_formNew; }
   TFormFileSettings* formFileSettings() const { return m_formFileSettings; }
+  TFormDiary* formDiary() const { return m_formDiary; }
   QMenu* languageMenu() const { return m_menuLanguage; }
 
   // --- start-up and files ---
@@ -120,6 +123,8 @@ private:
   QAction* m_actionAbout = nullptr;
   TFormNew* m_formNew = nullptr;
   TFormFileSettings* m_formFileSettings = nullptr;
+  TFormDiary* m_formDiary = nullptr;
+  TFormConvertVok2* m_formConvertVok2 = nullptr;
   std::map<StartupStep, std::function<void()>> m_startupSteps;
   bool m_started = false;
   bool m_geometryRestored = false;
