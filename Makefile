@@ -33,6 +33,7 @@ bench: build
 	bench/run-preview-memory.sh $(BUILD_DIR)
 	bench/run-merge-benchmark.sh $(BUILD_DIR)
 	bench/run-multieditor-benchmark.sh $(BUILD_DIR)
+	bench/run-exchange-benchmarks.sh $(BUILD_DIR)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in
 # a build folder of its own.

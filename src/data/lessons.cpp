@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <QHash>
+
 #include "base/helper_functions.h"
 #include "data/connection.h"
 #include "data/rows.h"
@@ -379,6 +381,37 @@ bool db_addVocabularyItems(const TVocabularyItemArray& items) {
     std::array<std::string, 12> texts;
     for (const TVocabularyItem& item : items) {
       bindItem(insert, item, texts);
+      insert.exec();
+      insert.reset();
+    }
+  });
+}
+
+bool db_addVocabularyItemsToLessons(const TVocabularyItemArray& items, const QStringList& lessonNames) {
+  return dbx::guardedWrite([&](SQLite::Database& db) {
+    SQLite::Statement find(db, "SELECT LessonsID FROM Lessons WHERE Name=?;");
+    SQLite::Statement addLesson(db, "INSERT INTO Lessons (Name) VALUES (?)");
+    SQLite::Statement insert(db, kInsertItem);
+    QHash<QString, int> lessonIds;  // one look-up per distinct name
+    std::array<std::string, 12> texts;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const QString name = trimText(lessonNames.value(static_cast<qsizetype>(i)));
+      auto known = lessonIds.constFind(name);
+      if (known == lessonIds.constEnd()) {
+        int id = -1;
+        dbx::bind(find, 1, name);
+        while (find.executeStep()) id = find.getColumn(0).getInt();
+        find.reset();
+        if (id < 0) {
+          dbx::bind(addLesson, 1, name);
+          addLesson.exec();
+          addLesson.reset();
+          id = static_cast<int>(db.getLastInsertRowid());
+        }
+        known = lessonIds.insert(name, id);
+      }
+      bindItem(insert, items[i], texts);
+      insert.bind(1, known.value());
       insert.exec();
       insert.reset();
     }

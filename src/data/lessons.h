@@ -104,6 +104,11 @@ bool db_isStatisticsEmpty();
 // Inserts all items in one transaction: either every item is stored or, when
 // one insert fails, none is (the error is shown and the result is false).
 bool db_addVocabularyItems(const TVocabularyItemArray& items);
+// Inserts every item into the lesson named at the same position (trimmed):
+// a lesson of that name is reused, a missing one is added. Lessons and items
+// go in one transaction, so an import is stored whole or not at all (the
+// error is shown and the result is false). The items' LessonsIDs are ignored.
+bool db_addVocabularyItemsToLessons(const TVocabularyItemArray& items, const QStringList& lessonNames);
 // Every item whose lesson exists, by lesson name and then VocabularyID.
 void db_loadAllVocabularyWithLesson(TDuplicateItemArray& items);
 // Items whose lesson exists matching the search's condition, which begins

@@ -40,6 +40,8 @@
 #include "exchange/ui/form_merge.h"
 #include "editing/ui/editor_page.h"
 #include "exchange/ui/form_convert_vok2.h"
+#include "exchange/ui/form_csv_import.h"
+#include "exchange/ui/form_output.h"
 #include "learning/learning_selection.h"
 #include "learning/ui/learning_page.h"
 #include "multieditor/ui/multi_editor_page.h"
@@ -130,6 +132,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     if (currentPage() == PageStart) m_startPage->start_generateFavTable();
     updatePositionsAndSizes();
   });
+  connectExchangeDialogs();
 
   wirePages();
 
@@ -184,6 +187,19 @@ void TFormMain::wireEditingWindows() {
           &TFormCharacterTable::SetTargetMemo);
   connect(m_formCharacterTable, &TFormCharacterTable::characterInserted, m_editorPage,
           &EditorPage::setVocabularyToChanged);
+// The CSV import refreshes the page it was opened from; the export changes nothing.
+void TFormMain::connectExchangeDialogs() {
+  auto* csvImport = new TFormCSVImport(this);
+  auto* output = new TFormOutput(this);
+  connect(m_dashboardPage, &DashboardPage::importCsvRequested, this, [this, csvImport] {
+    csvImport->exec();
+    m_dashboardPage->dashboard_update(-1);
+  });
+  connect(m_editorPage, &EditorPage::importRequested, this, [this, csvImport] {
+    csvImport->exec();
+    m_editorPage->editor_update(QString());
+  });
+  connect(m_dashboardPage, &DashboardPage::exportRequested, output, &TFormOutput::showMe);
 }
 
 // The one place where pages meet: each page only signals what it cannot do

@@ -106,6 +106,7 @@ protected:
   void changeEvent(QEvent* event) override;
 
 private:
+  void connectExchangeDialogs();
   void buildMenu();
   void wireEditingWindows();
   void wirePages();

@@ -1,0 +1,139 @@
+#include "exchange/csv_reader.h"
+
+#include <QIODevice>
+#include <QStringDecoder>
+
+QChar csv_separatorFromPosition(int position) {
+  if (position == 1) return QLatin1Char(',');
+  if (position == 2) return QLatin1Char('\t');
+  return QLatin1Char(';');
+}
+
+QString csv_decode(const QByteArray& bytes) {
+  const auto byte = [&](qsizetype i) { return i < bytes.size() ? static_cast<unsigned char>(bytes.at(i)) : -1; };
+  const auto utf16 = [&](QStringConverter::Encoding encoding, qsizetype skip) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    return static_cast<QString>(decoder(QByteArrayView(bytes).sliced(skip)));
+  };
+  if (byte(0) == 0xFF && byte(1) == 0xFE) return utf16(QStringConverter::Utf16LE, 2);
+  if (byte(0) == 0xFE && byte(1) == 0xFF) return utf16(QStringConverter::Utf16BE, 2);
+  if (byte(0) > 0 && byte(1) == 0) return utf16(QStringConverter::Utf16LE, 0);
+  if (byte(0) == 0 && byte(1) > 0) return utf16(QStringConverter::Utf16BE, 0);
+  const qsizetype skip = (byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) ? 3 : 0;
+  return QString::fromUtf8(QByteArrayView(bytes).sliced(skip));
+}
+
+namespace {
+
+bool isLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+
+}  // namespace
+
+std::optional<CsvTable> csv_parse(QStringView text, QChar separator, const CsvProgress& progress) {
+  CsvTable table;
+  const qsizetype size = text.size();
+  const QChar quote = QLatin1Char('"');
+  const QChar space = QLatin1Char(' ');
+  qsizetype i = 0;
+  qsizetype nextReport = 0;
+  QString quoted;
+  while (i < size) {
+    if (progress && i >= nextReport) {
+      if (!progress(static_cast<int>(i * 1000 / size))) return std::nullopt;
+      nextReport = i + 256 * 1024;
+    }
+    QStringList record;
+    bool recordEnded = false;
+    while (!recordEnded) {
+      // Blanks before an opening quote are skipped; in an unquoted field
+      // they stay (trimming removes them later).
+      qsizetype j = i;
+      while (j < size && text[j] == space) ++j;
+      if (j < size && text[j] == quote) {
+        quoted.clear();
+        i = j + 1;
+        bool closed = false;
+        while (i < size) {
+          const QChar c = text[i];
+          if (c != quote) {
+            // Copy the run up to the next quote in one go.
+            qsizetype end = i + 1;
+            while (end < size && text[end] != quote) ++end;
+            quoted.append(text.sliced(i, end - i));
+            i = end;
+            continue;
+          }
+          if (i + 1 < size && text[i + 1] == quote) {
+            quoted.append(quote);
+            i += 2;
+            continue;
+          }
+          qsizetype k = i + 1;
+          while (k < size && text[k] == space) ++k;
+          if (k >= size || text[k] == separator || isLineEnd(text[k])) {
+            i = k;
+            closed = true;
+            break;
+          }
+          quoted.append(quote);  // a lone quote inside the value
+          ++i;
+        }
+        if (!closed) i = size;  // an unclosed field takes the rest of the input
+        record.append(quoted);
+      } else {
+        qsizetype end = i;
+        while (end < size && text[end] != separator && !isLineEnd(text[end])) ++end;
+        record.append(text.sliced(i, end - i).toString());
+        i = end;
+      }
+      if (i >= size) {
+        recordEnded = true;
+      } else if (text[i] == separator) {
+        ++i;
+        // A separator at the very end still opens one last, empty field.
+        if (i >= size) {
+          record.append(QString());
+          recordEnded = true;
+        }
+      } else {
+        // CR, LF or CR LF ends the record.
+        if (text[i] == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n')) ++i;
+        ++i;
+        recordEnded = true;
+      }
+    }
+    if (record.size() == 1 && record.front().isEmpty()) continue;  // empty line
+    table.columnCount = std::max(table.columnCount, static_cast<int>(record.size()));
+    table.records.push_back(std::move(record));
+  }
+  if (progress && !progress(1000)) return std::nullopt;
+  return table;
+}
+
+std::optional<CsvTable> csv_readDevice(QIODevice& device, QChar separator, const CsvProgress& progress) {
+  if (!device.isOpen() && !device.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!device.isReadable()) return std::nullopt;
+  const QByteArray bytes = device.readAll();
+  const QString text = csv_decode(bytes);
+  return csv_parse(text, separator, progress);
+}
+
+CsvTable csv_splitClipboard(const QString& text, QChar separator) {
+  CsvTable table;
+  QStringView rest(text);
+  while (!rest.isEmpty()) {
+    qsizetype end = 0;
+    while (end < rest.size() && !isLineEnd(rest[end])) ++end;
+    QStringList fields;
+    for (QStringView field : rest.first(end).split(separator)) fields.append(field.toString());
+    if (table.records.empty()) table.columnCount = static_cast<int>(fields.size());
+    table.records.push_back(std::move(fields));
+    if (end < rest.size() && rest[end] == QLatin1Char('\r') && end + 1 < rest.size() &&
+        rest[end + 1] == QLatin1Char('\n'))
+      ++end;
+    rest = end < rest.size() ? rest.sliced(end + 1) : QStringView();
+  }
+  return table;
+}
+
+int csv_lineCount(QStringView value) { return static_cast<int>(value.count(QLatin1Char('\n'))) + 1; }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A table of vocabulary to publish as an HTML page or on paper.
+struct ExportSheet {
+  QString title;      // the file's title
+  QString languages;  // e.g. "English - German"
+  QStringList headers;
+  std::vector<QStringList> rows;
+  // Column left empty for the learner to fill in (-1: none); the full table
+  // follows on a page of its own as the answers.
+  int blankColumn = -1;
+  QString answersHeading;
+};
+
+// One standalone UTF-8 HTML page: heading, table, a style sheet fit for
+// printing. Every text is escaped and its line breaks are kept. The same
+// markup is printed through QTextDocument, so it keeps to what both a
+// browser and Qt's rich text understand.
+QString export_html(const ExportSheet& sheet);

@@ -1,0 +1,420 @@
+#include "exchange/ui/form_output.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/helper_functions.h"
+#include "base/messages.h"
+#include "base/ui/icon_theme.h"
+#include "data/database.h"
+#include "data/lesson_table.h"
+#include "data/lessons.h"
+#include "data/settings.h"
+#include "editing/wait_cursor.h"
+#include "exchange/csv_reader.h"
+#include "exchange/csv_table_model.h"
+#include "exchange/export_csv.h"
+#include "exchange/export_selection.h"
+#include "exchange/ui/csv_grid_style.h"
+#include "resources/resource_strings.h"
+
+namespace {
+
+QTableView* makeGrid(QWidget* parent, const char* name, CsvTableModel* model) {
+  auto* grid = new QTableView(parent);
+  grid->setObjectName(QString::fromLatin1(name));
+  grid->setModel(model);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  exchange_styleGrid(grid);
+  return grid;
+}
+
+QToolButton* flatButton(QWidget* parent, const char* name, const char* icon) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoRaise(true);
+  button->setFixedSize(24, 24);
+  button->setIcon(themeIcon(icon));
+  return button;
+}
+
+QComboBox* testSheetChoice(QWidget* parent, const char* name) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->addItems({rs::rsoutputtestsheetnone(), rs::rsoutputtestsheetblank2(), rs::rsoutputtestsheetblank1()});
+  return box;
+}
+
+QString withExtension(const QString& path, const QString& extension) {
+  if (path.isEmpty()) return {};
+  const QFileInfo info(path);
+  return info.dir().filePath(info.completeBaseName() + extension);
+}
+
+}  // namespace
+
+TFormOutput::TFormOutput(QWidget* parent)
+    : QDialog(parent), m_lessons(new CsvTableModel(this)), m_vocabulary(new CsvTableModel(this)) {
+  setObjectName(QStringLiteral("FormOutput"));
+  setWindowTitle(tr("Export and print"));
+  setMinimumSize(800, 500);
+  resize(850, 550);
+  buildLayout();
+  connect(m_lessons, &CsvTableModel::checksChanged, this, &TFormOutput::refreshVocabulary);
+  connect(m_vocabulary, &CsvTableModel::checksChanged, this, &TFormOutput::updateCountLabel);
+}
+
+TFormOutput::~TFormOutput() = default;
+
+QGroupBox* TFormOutput::buildColumnGroup(const char* name, std::array<QCheckBox*, 8>& boxes) {
+  auto* group = new QGroupBox(rs::rsoutputcolumns());
+  group->setObjectName(QString::fromLatin1(name));
+  auto* layout = new QVBoxLayout(group);
+  layout->setSpacing(2);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    boxes[i] = new QCheckBox(group);
+    boxes[i]->setObjectName(QStringLiteral("%1Item%2").arg(QString::fromLatin1(name)).arg(i));
+    layout->addWidget(boxes[i]);
+  }
+  layout->addStretch(1);
+  return group;
+}
+
+void TFormOutput::buildLayout() {
+  auto* top = new QVBoxLayout(this);
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->setObjectName(QStringLiteral("Splitter1"));
+
+  auto* lessonBox = new QGroupBox(tr("Lesson selection"), splitter);
+  lessonBox->setObjectName(QStringLiteral("GroupBoxLessonSelection"));
+  lessonBox->setMinimumWidth(150);
+  auto* lessonLayout = new QVBoxLayout(lessonBox);
+  m_lessonGrid = makeGrid(lessonBox, "StringGridLessons", m_lessons);
+  lessonLayout->addWidget(m_lessonGrid, 1);
+  auto* lessonButtons = new QHBoxLayout;
+  QToolButton* checkLessons = flatButton(lessonBox, "SpeedButtonCheckAllLessons", "checkbox-checked-symbolic");
+  checkLessons->setToolTip(tr("Check all"));
+  QToolButton* uncheckLessons = flatButton(lessonBox, "SpeedButtonUncheckAllLessons", "checkbox-symbolic");
+  uncheckLessons->setToolTip(tr("Uncheck all"));
+  lessonButtons->addWidget(checkLessons);
+  lessonButtons->addWidget(uncheckLessons);
+  lessonButtons->addStretch(1);
+  lessonLayout->addLayout(lessonButtons);
+
+  auto* vocabularyBox = new QGroupBox(tr("Show vocabulary"), splitter);
+  vocabularyBox->setObjectName(QStringLiteral("GroupBoxVocabularyTable"));
+  vocabularyBox->setMinimumWidth(400);
+  auto* vocabularyLayout = new QVBoxLayout(vocabularyBox);
+  m_vocabularyGrid = makeGrid(vocabularyBox, "StringGridVocabulary", m_vocabulary);
+  m_vocabularyGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  vocabularyLayout->addWidget(m_vocabularyGrid, 1);
+  auto* vocabularyButtons = new QHBoxLayout;
+  QToolButton* checkItems = flatButton(vocabularyBox, "SpeedButtonCheckAllVocabulary", "checkbox-checked-symbolic");
+  checkItems->setToolTip(tr("Check all"));
+  QToolButton* uncheckItems = flatButton(vocabularyBox, "SpeedButton2UncheckAllVocabulary", "checkbox-symbolic");
+  uncheckItems->setToolTip(tr("Uncheck all"));
+  m_count = new QLabel(vocabularyBox);
+  m_count->setObjectName(QStringLiteral("LabelHowManyVocabularySelected"));
+  vocabularyButtons->addWidget(checkItems);
+  vocabularyButtons->addWidget(uncheckItems);
+  vocabularyButtons->addWidget(m_count);
+  vocabularyButtons->addStretch(1);
+  vocabularyLayout->addLayout(vocabularyButtons);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({250, 600});
+  top->addWidget(splitter, 1);
+
+  m_pages = new QTabWidget(this);
+  m_pages->setObjectName(QStringLiteral("PageControl1"));
+  m_pages->setFixedHeight(300);
+  top->addWidget(m_pages);
+
+  // CSV tab
+  auto* csv = new QWidget;
+  csv->setObjectName(QStringLiteral("TabSheetExportCSV"));
+  auto* csvLayout = new QHBoxLayout(csv);
+  m_columnGroups[0] = buildColumnGroup("CheckGroupCSV", m_csvColumns);
+  csvLayout->addWidget(m_columnGroups[0]);
+  auto* csvRight = new QGridLayout;
+  m_separator = new QComboBox(csv);
+  m_separator->setObjectName(QStringLiteral("ComboBoxCSVExportSeparator"));
+  m_separator->addItems({QStringLiteral(";"), QStringLiteral(","), rs::rsmisctab()});
+  m_csvFilename = new QLineEdit(csv);
+  m_csvFilename->setObjectName(QStringLiteral("EditCSVExportFilename"));
+  m_csvFilename->setMinimumWidth(400);
+  auto* chooseCsv = new QPushButton(QStringLiteral("..."), csv);
+  chooseCsv->setObjectName(QStringLiteral("ButtonCSVExportSelectFile"));
+  chooseCsv->setFixedWidth(32);
+  auto* exportCsv = new QPushButton(themeIcon("document-save"), tr("Export to CSV file!"), csv);
+  exportCsv->setObjectName(QStringLiteral("BitBtnCSVExport"));
+  csvRight->addWidget(new QLabel(tr("Separator:"), csv), 0, 0);
+  csvRight->addWidget(m_separator, 0, 1, Qt::AlignLeft);
+  csvRight->addWidget(new QLabel(tr("Filename:"), csv), 1, 0);
+  csvRight->addWidget(m_csvFilename, 1, 1);
+  csvRight->addWidget(chooseCsv, 1, 2);
+  csvRight->addWidget(exportCsv, 2, 1, Qt::AlignLeft);
+  csvRight->setRowStretch(3, 1);
+  csvLayout->addLayout(csvRight, 1);
+  m_pages->addTab(csv, tr("Export as CSV file"));
+
+  // HTML tab
+  auto* html = new QWidget;
+  html->setObjectName(QStringLiteral("TabSheetExportHTML"));
+  auto* htmlLayout = new QHBoxLayout(html);
+  m_columnGroups[1] = buildColumnGroup("CheckGroupHTML", m_htmlColumns);
+  htmlLayout->addWidget(m_columnGroups[1]);
+  auto* htmlRight = new QGridLayout;
+  m_htmlTestSheet = testSheetChoice(html, "ComboBoxHTMLTestSheet");
+  m_htmlFilename = new QLineEdit(html);
+  m_htmlFilename->setObjectName(QStringLiteral("EditHTMLExportFilename"));
+  m_htmlFilename->setMinimumWidth(400);
+  auto* chooseHtml = new QPushButton(QStringLiteral("..."), html);
+  chooseHtml->setObjectName(QStringLiteral("ButtonHTMLExportSelectFile"));
+  chooseHtml->setFixedWidth(32);
+  auto* exportHtml = new QPushButton(themeIcon("text-html"), tr("Export to HTML file!"), html);
+  exportHtml->setObjectName(QStringLiteral("BitBtnHTMLExport"));
+  htmlRight->addWidget(new QLabel(rs::rsoutputtestsheet(), html), 0, 0);
+  htmlRight->addWidget(m_htmlTestSheet, 0, 1, Qt::AlignLeft);
+  htmlRight->addWidget(new QLabel(tr("Filename:"), html), 1, 0);
+  htmlRight->addWidget(m_htmlFilename, 1, 1);
+  htmlRight->addWidget(chooseHtml, 1, 2);
+  htmlRight->addWidget(exportHtml, 2, 1, Qt::AlignLeft);
+  htmlRight->setRowStretch(3, 1);
+  htmlLayout->addLayout(htmlRight, 1);
+  m_pages->addTab(html, tr("Export as HTML file"));
+
+  // Print tab
+  auto* print = new QWidget;
+  print->setObjectName(QStringLiteral("TabSheetPrint"));
+  auto* printLayout = new QHBoxLayout(print);
+  m_columnGroups[2] = buildColumnGroup("CheckGroupPrint", m_printColumns);
+  printLayout->addWidget(m_columnGroups[2]);
+  auto* printRight = new QGridLayout;
+  m_printTestSheet = testSheetChoice(print, "ComboBoxPrintTestSheet");
+  auto* printButton = new QPushButton(themeIcon("document-print"), tr("Print vocabulary!"), print);
+  printButton->setObjectName(QStringLiteral("BitBtnPrint"));
+  printRight->addWidget(new QLabel(rs::rsoutputtestsheet(), print), 0, 0);
+  printRight->addWidget(m_printTestSheet, 0, 1, Qt::AlignLeft);
+  printRight->addWidget(printButton, 1, 1, Qt::AlignLeft);
+  printRight->setColumnStretch(2, 1);
+  printRight->setRowStretch(2, 1);
+  printLayout->addLayout(printRight, 1);
+  m_pages->addTab(print, tr("Print vocabulary"));
+
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+  connect(checkLessons, &QToolButton::clicked, this, [this] { m_lessons->setAllChecked(true); });
+  connect(uncheckLessons, &QToolButton::clicked, this, [this] { m_lessons->setAllChecked(false); });
+  connect(checkItems, &QToolButton::clicked, this, [this] { m_vocabulary->setAllChecked(true); });
+  connect(uncheckItems, &QToolButton::clicked, this, [this] { m_vocabulary->setAllChecked(false); });
+  connect(chooseCsv, &QPushButton::clicked, this, &TFormOutput::ButtonCSVExportSelectFileClick);
+  connect(exportCsv, &QPushButton::clicked, this, &TFormOutput::BitBtnCSVExportClick);
+  connect(chooseHtml, &QPushButton::clicked, this, &TFormOutput::ButtonHTMLExportSelectFileClick);
+  connect(exportHtml, &QPushButton::clicked, this, &TFormOutput::BitBtnHTMLExportClick);
+  connect(printButton, &QPushButton::clicked, this, &TFormOutput::BitBtnPrintClick);
+}
+
+void TFormOutput::showMe(int tab) {
+  prepare(tab);
+  exec();
+}
+
+void TFormOutput::prepare(int tab) {
+  m_pages->setCurrentIndex(tab == 2 ? 1 : tab == 3 ? 2 : 0);
+  const QString language1 = getLanguageDescription(true);
+  const QString language2 = getLanguageDescription(false);
+  exchange_applyGridFont(m_lessonGrid, false);
+  exchange_applyGridFont(m_vocabularyGrid, false);
+
+  const QString columnTexts[8] = {rs::rsmisclessonname(),
+                                  language1,
+                                  language2,
+                                  rs::rsmiscprefixsynonyms() + QStringLiteral(" (") + language1 + QLatin1Char(')'),
+                                  rs::rsmiscprefixsynonyms() + QStringLiteral(" (") + language2 + QLatin1Char(')'),
+                                  rs::rsmiscprefixpronunciation() + QStringLiteral(" (") + language1 + QLatin1Char(')'),
+                                  rs::rsmiscprefixpronunciation() + QStringLiteral(" (") + language2 + QLatin1Char(')'),
+                                  rs::rsmiscprefixcomment()};
+  for (auto* boxes : {&m_csvColumns, &m_htmlColumns, &m_printColumns}) {
+    for (int i = 0; i < 8; ++i) {
+      (*boxes)[i]->setText(columnTexts[i]);
+      (*boxes)[i]->setChecked(i == 1 || i == 2);
+    }
+  }
+  m_separator->setCurrentIndex(0);
+  m_htmlTestSheet->setCurrentIndex(0);
+  m_printTestSheet->setCurrentIndex(0);
+  const QString file = db_getFileName();
+  m_csvFilename->setText(withExtension(file, QStringLiteral(".csv")));
+  m_htmlFilename->setText(withExtension(file, QStringLiteral(".html")));
+
+  TLessonTable table;
+  m_lessonIds.clear();
+  db_fillLessonTable(table, false, 0, &m_lessonIds);
+  std::vector<QStringList> lessonRows;
+  for (int r = 0; r < table.rowCount(); ++r) lessonRows.push_back({table.cell(0, r), table.cell(1, r)});
+  m_vocabularyTitles = QStringList{rs::rsmisclesson(), columnTexts[1], columnTexts[2], columnTexts[3],
+                                   columnTexts[4],     columnTexts[5], columnTexts[6], columnTexts[7]};
+  // The views must see the reset, so the refresh is held back by a flag
+  // rather than by blocking the model's signals.
+  m_filling = true;
+  m_lessons->setTable({rs::rslessonsgridname(), rs::rslessonsgridcount()}, std::move(lessonRows), 0);
+  m_filling = false;
+  m_lessonGrid->resizeColumnsToContents();
+  refreshVocabulary();
+}
+
+void TFormOutput::refreshVocabulary() {
+  if (m_filling) return;
+  WaitCursor wait;
+  QStringList names;
+  for (int r = 0; r < m_lessons->rowCount(); ++r) names.append(m_lessons->text(r, 0));
+  std::vector<QStringList> rows = export_loadVocabularyRows(m_lessonIds, names, m_lessons->checks());
+  m_vocabulary->setTable(m_vocabularyTitles, std::move(rows), 0);
+  exchange_applyGridFont(m_vocabularyGrid, true);
+  m_vocabularyGrid->resizeColumnsToContents();
+  updateCountLabel();
+}
+
+void TFormOutput::updateCountLabel() {
+  m_count->setText(rs::rsoutputhowmanyselected() + QLatin1Char(' ') + QString::number(m_vocabulary->checkedCount()));
+}
+
+std::vector<int> TFormOutput::chosenFields(const std::array<QCheckBox*, 8>& boxes) const {
+  std::vector<int> fields;
+  for (int i = 0; i < 8; ++i)
+    if (boxes[i]->isChecked()) fields.push_back(i);
+  return fields;
+}
+
+bool TFormOutput::refusesExport(const std::vector<int>& fields) const {
+  if (m_vocabulary->checkedCount() == 0) {
+    showErrorMessage(rs::rsoutputnovocabulary());
+    return true;
+  }
+  if (fields.empty()) {
+    showErrorMessage(rs::rsoutputnocolumnselected());
+    return true;
+  }
+  return false;
+}
+
+bool TFormOutput::mayWrite(const QString& path) const {
+  if (!QFileInfo::exists(path)) return true;
+  const int answer =
+      messageInterface().askQuestion(rs::rsmessageboxquestion(), rs::rsmiscfileexistswhattodo(),
+                                     {rs::rsmiscfileexistsoverwrite(), rs::rsmiscfileexistsdonotoverwrite()}, 0);
+  return answer != 1;
+}
+
+void TFormOutput::ButtonCSVExportSelectFileClick() {
+  const QString path =
+      messageInterface().chooseSaveFile(rs::rscsvopendialogtitle(), rs::rscsvopendialogfilter(), m_csvFilename->text());
+  if (!path.isEmpty()) m_csvFilename->setText(path);
+}
+
+void TFormOutput::ButtonHTMLExportSelectFileClick() {
+  const QString path = messageInterface().chooseSaveFile(rs::rsoutputhtmlopendialogtitle(),
+                                                         rs::rsoutputhtmlopendialogfilter(), m_htmlFilename->text());
+  if (!path.isEmpty()) m_htmlFilename->setText(path);
+}
+
+void TFormOutput::BitBtnCSVExportClick() {
+  const std::vector<int> fields = chosenFields(m_csvColumns);
+  if (refusesExport(fields)) return;
+  const QString path = trimText(m_csvFilename->text());
+  if (!mayWrite(path)) return;
+  bool written = false;
+  {
+    WaitCursor wait;
+    QSaveFile file(path);
+    written = file.open(QIODevice::WriteOnly) &&
+              export_writeCsv(file, export_selectedValues(m_vocabulary->rows(), m_vocabulary->checks(), fields),
+                              csv_separatorFromPosition(m_separator->currentIndex())) &&
+              file.commit();
+  }
+  if (written)
+    showInformationMessage(rs::rsoutputcsvexportcompleted());
+  else
+    showErrorMessage(rs::rsoutputfilenotwritten());
+}
+
+std::optional<ExportSheet> TFormOutput::sheetFor(int tab) const {
+  const auto& boxes = tab == 3 ? m_printColumns : m_htmlColumns;
+  const QComboBox* testSheet = tab == 3 ? m_printTestSheet : m_htmlTestSheet;
+  const std::vector<int> fields = chosenFields(boxes);
+  if (refusesExport(fields)) return std::nullopt;
+  ExportSheet sheet;
+  sheet.title = trimText(db_getSetting(QStringLiteral("Title")));
+  sheet.languages = getLanguageDescription(true) + QStringLiteral(" \u2013 ") + getLanguageDescription(false);
+  sheet.answersHeading = rs::rsoutputanswers();
+  for (int f : fields) sheet.headers.append(boxes[f]->text());
+  sheet.rows = export_selectedValues(m_vocabulary->rows(), m_vocabulary->checks(), fields);
+  if (testSheet->currentIndex() > 0) {
+    // Choice 1 leaves language 2 (item 2) empty, choice 2 language 1 (item 1).
+    const int blankField = testSheet->currentIndex() == 1 ? 2 : 1;
+    const auto at = std::find(fields.begin(), fields.end(), blankField);
+    if (at == fields.end()) {
+      showErrorMessage(rs::rsoutputtestsheetcolumnmissing());
+      return std::nullopt;
+    }
+    sheet.blankColumn = static_cast<int>(at - fields.begin());
+  }
+  return sheet;
+}
+
+void TFormOutput::BitBtnHTMLExportClick() {
+  const std::optional<ExportSheet> sheet = sheetFor(2);
+  if (!sheet) return;
+  const QString path = trimText(m_htmlFilename->text());
+  if (path.isEmpty()) {
+    showErrorMessage(rs::rsmessageboxenterfilename());
+    return;
+  }
+  if (!mayWrite(path)) return;
+  bool written = false;
+  {
+    WaitCursor wait;
+    QSaveFile file(path);
+    const QByteArray bytes = export_html(*sheet).toUtf8();
+    written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  }
+  if (written)
+    showInformationMessage(rs::rsoutputhtmlexportcompleted());
+  else
+    showErrorMessage(rs::rsoutputfilenotwritten());
+}
+
+void TFormOutput::BitBtnPrintClick() {
+  const std::optional<ExportSheet> sheet = sheetFor(3);
+  if (!sheet) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(sheet->title);
+  QPrintPreviewDialog preview(&printer, this);
+  preview.setObjectName(QStringLiteral("PrintPreviewDialog"));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [&sheet](QPrinter* target) { exchange_printSheet(*target, *sheet); });
+  preview.exec();
+}
+
+void exchange_printSheet(QPrinter& printer, const ExportSheet& sheet) {
+  QTextDocument document;
+  document.setHtml(export_html(sheet));
+  document.print(&printer);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "exchange/export_html.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+class CsvTableModel;
+
+// Picks lessons and items of the open file and writes them to a CSV file, an
+// HTML page or the printer. Filled afresh at every opening.
+class TFormOutput final : public QDialog {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(TFormOutput)
+
+ public:
+  explicit TFormOutput(QWidget* parent = nullptr);
+  ~TFormOutput() override;
+
+  // 1 CSV tab, 2 HTML tab, 3 print tab (anything else: CSV).
+  void showMe(int tab);
+  // showMe without the modal loop (tests, gallery).
+  void prepare(int tab);
+
+  void refreshVocabulary();
+  void BitBtnCSVExportClick();
+  void BitBtnHTMLExportClick();
+  void BitBtnPrintClick();
+  void ButtonCSVExportSelectFileClick();
+  void ButtonHTMLExportSelectFileClick();
+
+  // The sheet the HTML and print tabs produce; std::nullopt after a refusal
+  // (shown in an error box).
+  std::optional<ExportSheet> sheetFor(int tab) const;
+
+  CsvTableModel* lessonModel() const { return m_lessons; }
+  CsvTableModel* vocabularyModel() const { return m_vocabulary; }
+
+ private:
+  void buildLayout();
+  QGroupBox* buildColumnGroup(const char* name, std::array<QCheckBox*, 8>& boxes);
+  void updateCountLabel();
+  std::vector<int> chosenFields(const std::array<QCheckBox*, 8>& boxes) const;
+  bool refusesExport(const std::vector<int>& fields) const;
+  bool mayWrite(const QString& path) const;
+
+  CsvTableModel* m_lessons = nullptr;
+  CsvTableModel* m_vocabulary = nullptr;
+  std::vector<int> m_lessonIds;
+  QStringList m_vocabularyTitles;
+  bool m_filling = false;
+  QTableView* m_lessonGrid = nullptr;
+  QTableView* m_vocabularyGrid = nullptr;
+  QLabel* m_count = nullptr;
+  QTabWidget* m_pages = nullptr;
+  std::array<QCheckBox*, 8> m_csvColumns{};
+  std::array<QCheckBox*, 8> m_htmlColumns{};
+  std::array<QCheckBox*, 8> m_printColumns{};
+  std::array<QGroupBox*, 3> m_columnGroups{};
+  QComboBox* m_separator = nullptr;
+  QLineEdit* m_csvFilename = nullptr;
+  QLineEdit* m_htmlFilename = nullptr;
+  QComboBox* m_htmlTestSheet = nullptr;
+  QComboBox* m_printTestSheet = nullptr;
+};
+
+// Prints the sheet through Qt's rich text: the same markup as the HTML page.
+void exchange_printSheet(QPrinter& printer, const ExportSheet& sheet);
