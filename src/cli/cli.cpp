@@ -1,7 +1,14 @@
 #include "cli/cli.h"
 
+#include "cli/collected_messages.h"
+#include "data/database.h"
+#include "resources/resource_strings.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <cstdlib>
 
 #include <cstdio>
 
@@ -106,6 +113,40 @@ int usageError(const Command& command, const QString& message) {
   printError(message);
   std::fputs(command.usage, stderr);
   return kUsage;
+}
+
+const Command& commandNamed(const char* name) {
+  for (const Command& c : commands())
+    if (qstrcmp(c.name, name) == 0) return c;
+  std::abort();
+}
+
+std::optional<Arguments> parseArguments(const char* name, const QStringList& args, qsizetype positional,
+                                  const QStringList& valueOptions, const QStringList& flagOptions, int* exitCode) {
+  QString error;
+  std::optional<Arguments> parsed = Arguments::parse(args, valueOptions, flagOptions, &error);
+  if (!parsed) {
+    *exitCode = usageError(commandNamed(name), error);
+    return std::nullopt;
+  }
+  if (parsed->positional().size() != positional) {
+    *exitCode = usageError(commandNamed(name), parsed->positional().size() < positional ? QStringLiteral("missing argument")
+                                                                                   : QStringLiteral("too many arguments"));
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+bool openVocabularyFile(const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    printError(path + QStringLiteral(": ") + rs::rsmessageboxfiledoesnotexist());
+    return false;
+  }
+  CollectedMessages messages;
+  if (db_openDatabase(path, true)) return true;
+  for (const QString& text : messages.texts()) printError(path + QStringLiteral(": ") + text);
+  db_free();
+  return false;
 }
 
 QString absolutePath(const QString& path) { return QDir::cleanPath(QDir::current().absoluteFilePath(path)); }

@@ -53,11 +53,23 @@ void printOut(const QString& line);
 void printError(const QString& line);
 int usageError(const Command& command, const QString& message);
 QString absolutePath(const QString& path);
+const Command& commandNamed(const char* name);
+// The arguments of a subcommand with exactly `positional` values; on a usage
+// error the help is printed, exitCode set and std::nullopt returned.
+std::optional<Arguments> parseArguments(const char* name, const QStringList& args, qsizetype positional,
+                                        const QStringList& valueOptions, const QStringList& flagOptions, int* exitCode);
+// Opens a vocabulary file with the program's checks through the shared
+// connection; a refusal's messages go to standard error.
+bool openVocabularyFile(const QString& path);
 
 // The subcommands, one file each.
 int report(const QStringList& args);
 int check(const QStringList& args);
 int newFile(const QStringList& args);
 int lessons(const QStringList& args);
+int importCsv(const QStringList& args);
+int exportCsv(const QStringList& args);
+int merge(const QStringList& args);
+int convertVok2(const QStringList& args);
 
 }  // namespace cli

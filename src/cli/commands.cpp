@@ -24,6 +24,31 @@ const std::vector<Command>& commands() {
        "Usage: wortholm-cli lessons FILE\n"
        "Prints each lesson name and its number of items, tab-separated, in name order.\n",
        lessons},
+      {"import-csv", "import the rows of a CSV file as new items, with the import's rules",
+       "Usage: wortholm-cli import-csv FILE CSV --language1-column N --language2-column M\n"
+       "         [--lesson-column K | --lesson NAME] [--synonyms1-column N] [--synonyms2-column N]\n"
+       "         [--pronunciation1-column N] [--pronunciation2-column N] [--comment-column N]\n"
+       "         [--separator semicolon|comma|tab] [--skip-existing]\n"
+       "Reads CSV as the import dialog does and adds its rows to FILE in the starting box.\n"
+       "Column numbers start at 1. --lesson puts every row into one lesson (created when missing);\n"
+       "--skip-existing leaves out rows whose two language texts are already an item of FILE.\n",
+       importCsv},
+      {"export-csv", "write chosen lessons and columns of a file as CSV",
+       "Usage: wortholm-cli export-csv FILE OUT [--columns LIST] [--separator semicolon|comma|tab]\n"
+       "         [--lesson NAME ...] [--overwrite]\n"
+       "LIST is a comma-separated choice of lesson, language1, language2, synonyms1, synonyms2,\n"
+       "pronunciation1, pronunciation2, comment (default: language1,language2). Without --lesson\n"
+       "every lesson is written. An existing OUT is refused unless --overwrite is given.\n",
+       exportCsv},
+      {"merge", "merge vocabulary files into a new one, with their statistics",
+       "Usage: wortholm-cli merge OUT IN1 IN2 [IN...] [--overwrite]\n"
+       "Writes the log of the merge dialog to standard output; on failure \"Stopped: \" and why.\n",
+       merge},
+      {"convert-vok2", "convert a version 4.3 file (.vok2) into CSV for the import",
+       "Usage: wortholm-cli convert-vok2 IN OUT [--rules FILE] [--overwrite]\n"
+       "Reads IN, applies the conversion rules (the default table, or those of FILE) and writes\n"
+       "the CSV the import reads (semicolons, every field quoted).\n",
+       convertVok2},
   };
   return list;
 }

@@ -26,43 +26,6 @@ namespace cli {
 
 namespace {
 
-const Command& command(const char* name) {
-  for (const Command& c : commands())
-    if (qstrcmp(c.name, name) == 0) return c;
-  std::abort();
-}
-
-// Parses the arguments of a subcommand with exactly `positional` values.
-std::optional<Arguments> parseFor(const char* name, const QStringList& args, qsizetype positional,
-                                  const QStringList& valueOptions, const QStringList& flagOptions, int* exitCode) {
-  QString error;
-  std::optional<Arguments> parsed = Arguments::parse(args, valueOptions, flagOptions, &error);
-  if (!parsed) {
-    *exitCode = usageError(command(name), error);
-    return std::nullopt;
-  }
-  if (parsed->positional().size() != positional) {
-    *exitCode = usageError(command(name), parsed->positional().size() < positional ? QStringLiteral("missing argument")
-                                                                                   : QStringLiteral("too many arguments"));
-    return std::nullopt;
-  }
-  return parsed;
-}
-
-// Opens a vocabulary file with the program's checks; the refusal's messages
-// go to standard error.
-bool openFile(const QString& path) {
-  if (!QFileInfo(path).isFile()) {
-    printError(path + QStringLiteral(": ") + rs::rsmessageboxfiledoesnotexist());
-    return false;
-  }
-  CollectedMessages messages;
-  if (db_openDatabase(path, true)) return true;
-  for (const QString& text : messages.texts()) printError(path + QStringLiteral(": ") + text);
-  db_free();
-  return false;
-}
-
 QJsonObject directionObject(int direction) {
   QJsonArray boxes;
   for (int count : db_countBoxes(direction)) boxes.append(count);
@@ -78,7 +41,7 @@ QJsonObject directionObject(int direction) {
 
 int report(const QStringList& args) {
   int exitCode = kOk;
-  const std::optional<Arguments> parsed = parseFor("report", args, 1, {}, {QStringLiteral("json")}, &exitCode);
+  const std::optional<Arguments> parsed = parseArguments("report", args, 1, {}, {QStringLiteral("json")}, &exitCode);
   if (!parsed) return exitCode;
   const QString path = absolutePath(parsed->positional().first());
   if (!parsed->has(QStringLiteral("json"))) {
@@ -95,8 +58,8 @@ int report(const QStringList& args) {
     CollectedMessages quiet;
     if (QFileInfo(path).isFile()) setVocabularyFileInfos(path, infos, false);
   }
-  if (infos.TotalItems < 0 || !openFile(path)) {
-    if (infos.TotalItems < 0 && QFileInfo(path).isFile()) openFile(path);  // says why
+  if (infos.TotalItems < 0 || !openVocabularyFile(path)) {
+    if (infos.TotalItems < 0 && QFileInfo(path).isFile()) openVocabularyFile(path);  // says why
     return kFailure;
   }
   const QJsonObject object{
@@ -117,7 +80,7 @@ int report(const QStringList& args) {
 
 int check(const QStringList& args) {
   int exitCode = kOk;
-  const std::optional<Arguments> parsed = parseFor("check", args, 1, {}, {}, &exitCode);
+  const std::optional<Arguments> parsed = parseArguments("check", args, 1, {}, {}, &exitCode);
   if (!parsed) return exitCode;
   const QString path = absolutePath(parsed->positional().first());
   QStringList problems;
@@ -149,7 +112,7 @@ int check(const QStringList& args) {
 int newFile(const QStringList& args) {
   int exitCode = kOk;
   const std::optional<Arguments> parsed =
-      parseFor("new", args, 1, {QStringLiteral("title"), QStringLiteral("language1"), QStringLiteral("language2")},
+      parseArguments("new", args, 1, {QStringLiteral("title"), QStringLiteral("language1"), QStringLiteral("language2")},
                {QStringLiteral("overwrite")}, &exitCode);
   if (!parsed) return exitCode;
   const struct {
@@ -160,7 +123,7 @@ int newFile(const QStringList& args) {
                   {"language2", &rs::rsnewenterlanguage2}};
   for (const auto& field : required)
     if (trimText(parsed->value(QString::fromLatin1(field.option))).isEmpty())
-      return usageError(command("new"), field.message());
+      return usageError(commandNamed("new"), field.message());
 
   const QString path = withVocabularyExtension(absolutePath(parsed->positional().first()));
   if (QFileInfo::exists(path)) {
@@ -190,10 +153,10 @@ int newFile(const QStringList& args) {
 
 int lessons(const QStringList& args) {
   int exitCode = kOk;
-  const std::optional<Arguments> parsed = parseFor("lessons", args, 1, {}, {}, &exitCode);
+  const std::optional<Arguments> parsed = parseArguments("lessons", args, 1, {}, {}, &exitCode);
   if (!parsed) return exitCode;
   const QString path = absolutePath(parsed->positional().first());
-  if (!openFile(path)) return kFailure;
+  if (!openVocabularyFile(path)) return kFailure;
   CollectedMessages messages;
   QStringList names;
   db_getLessonNames(names);

@@ -7,18 +7,18 @@
 #include "data/definitions.h"
 #include "data/lessons.h"
 
-QString export_vocabularyStatement(const std::vector<int>& lessonIds, bool allLessons) {
+QString export_vocabularyStatement(const std::vector<std::int64_t>& lessonIds, bool allLessons) {
   QString filter;
   if (!allLessons) {
     QStringList ids;
-    for (int id : lessonIds) ids.append(QString::number(id));
+    for (std::int64_t id : lessonIds) ids.append(QString::number(id));
     filter = QStringLiteral("AND Vocabulary.LessonsID IN (%1) ").arg(ids.join(QLatin1Char(',')));
   }
   return QStringLiteral("select * from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID ") + filter +
          QStringLiteral("order by Name asc, VocabularyID asc");
 }
 
-std::vector<QStringList> export_loadVocabularyRows(const std::vector<int>& lessonIds, const QStringList& lessonNames,
+std::vector<QStringList> export_loadVocabularyRows(const std::vector<std::int64_t>& lessonIds, const QStringList& lessonNames,
                                                    const std::vector<char>& checked) {
   const size_t count = std::min({lessonIds.size(), static_cast<size_t>(lessonNames.size()), checked.size()});
   QSet<QString> chosenNames;
@@ -30,8 +30,8 @@ std::vector<QStringList> export_loadVocabularyRows(const std::vector<int>& lesso
       all = false;
   }
   if (chosenNames.isEmpty()) return {};
-  std::vector<int> chosenIds;
-  QHash<int, QString> nameOf;
+  std::vector<std::int64_t> chosenIds;
+  QHash<std::int64_t, QString> nameOf;
   for (size_t i = 0; i < count; ++i) {
     const QString& name = lessonNames.at(static_cast<qsizetype>(i));
     nameOf.insert(lessonIds[i], name);

@@ -59,7 +59,7 @@ class TFormOutput final : public QDialog {
 
   CsvTableModel* m_lessons = nullptr;
   CsvTableModel* m_vocabulary = nullptr;
-  std::vector<int> m_lessonIds;
+  std::vector<std::int64_t> m_lessonIds;
   QStringList m_vocabularyTitles;
   bool m_filling = false;
   QTableView* m_lessonGrid = nullptr;

@@ -1,0 +1,261 @@
+// Subcommands that exchange items with other formats and files: import-csv,
+// export-csv, merge, convert-vok2. Each only calls the core of the dialog it
+// stands for, with the same rules and refusals.
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+#include "base/helper_functions.h"
+#include "base/messages.h"
+#include "cli/cli.h"
+#include "cli/collected_messages.h"
+#include "data/database.h"
+#include "data/lessons.h"
+#include "exchange/conversion_rules.h"
+#include "exchange/csv_reader.h"
+#include "exchange/export_csv.h"
+#include "exchange/export_selection.h"
+#include "exchange/import_vocabulary.h"
+#include "exchange/merge_vok5.h"
+#include "exchange/vok2_conversion.h"
+#include "exchange/vok2_csv_writer.h"
+#include "exchange/vok2_reader.h"
+#include "resources/resource_strings.h"
+
+namespace cli {
+
+namespace {
+
+std::optional<QChar> separatorOption(const Arguments& args, const Command& command, int* exitCode) {
+  const QString name = args.has(QStringLiteral("separator")) ? args.value(QStringLiteral("separator"))
+                                                              : QStringLiteral("semicolon");
+  if (name == QLatin1String("semicolon")) return QLatin1Char(';');
+  if (name == QLatin1String("comma")) return QLatin1Char(',');
+  if (name == QLatin1String("tab")) return QLatin1Char('\t');
+  *exitCode = usageError(command, QStringLiteral("--separator must be semicolon, comma or tab"));
+  return std::nullopt;
+}
+
+void printCollected(const CollectedMessages& messages) {
+  for (const QString& text : messages.texts()) printError(QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+}
+
+}  // namespace
+
+int importCsv(const QStringList& args) {
+  const Command& command = commandNamed("import-csv");
+  const QStringList columnOptions = {QStringLiteral("language1-column"), QStringLiteral("language2-column"),
+                                     QStringLiteral("lesson-column"),    QStringLiteral("synonyms1-column"),
+                                     QStringLiteral("synonyms2-column"), QStringLiteral("pronunciation1-column"),
+                                     QStringLiteral("pronunciation2-column"), QStringLiteral("comment-column")};
+  int exitCode = kOk;
+  const std::optional<Arguments> parsed =
+      parseArguments("import-csv", args, 2, columnOptions + QStringList{QStringLiteral("lesson"), QStringLiteral("separator")},
+                     {QStringLiteral("skip-existing")}, &exitCode);
+  if (!parsed) return exitCode;
+  const std::optional<QChar> separator = separatorOption(*parsed, command, &exitCode);
+  if (!separator) return exitCode;
+  for (const char* required : {"language1-column", "language2-column"})
+    if (!parsed->has(QString::fromLatin1(required)))
+      return usageError(command, QStringLiteral("--%1 is required").arg(QString::fromLatin1(required)));
+  if (parsed->has(QStringLiteral("lesson-column")) == parsed->has(QStringLiteral("lesson")))
+    return usageError(command, QStringLiteral("give either --lesson-column or --lesson"));
+
+  // Column numbers are 1-based, as the import dialog shows them.
+  ImportColumns columns;
+  const std::pair<const char*, int*> fields[] = {
+      {"language1-column", &columns.language1},       {"language2-column", &columns.language2},
+      {"lesson-column", &columns.lesson},             {"synonyms1-column", &columns.synonyms1},
+      {"synonyms2-column", &columns.synonyms2},       {"pronunciation1-column", &columns.pronunciation1},
+      {"pronunciation2-column", &columns.pronunciation2}, {"comment-column", &columns.comment}};
+  for (const auto& [option, target] : fields) {
+    if (!parsed->has(QString::fromLatin1(option))) continue;
+    bool ok = false;
+    const int number = parsed->value(QString::fromLatin1(option)).toInt(&ok);
+    if (!ok || number < 1) return usageError(command, QStringLiteral("--%1 must be a column number from 1").arg(QString::fromLatin1(option)));
+    *target = number - 1;
+  }
+
+  const QString vocabulary = absolutePath(parsed->positional().at(0));
+  const QString csvPath = absolutePath(parsed->positional().at(1));
+  QFile csvFile(csvPath);
+  if (!csvFile.open(QIODevice::ReadOnly)) {
+    printError(csvPath + QStringLiteral(": ") + csvFile.errorString());
+    return kFailure;
+  }
+  const std::optional<CsvTable> table = csv_readDevice(csvFile, *separator);
+  if (!table) {
+    printError(csvPath + QStringLiteral(": ") + csvFile.errorString());
+    return kFailure;
+  }
+  for (const auto& [option, target] : fields) {
+    if (*target >= table->columnCount) {
+      printError(QStringLiteral("--%1: the file has only %2 columns").arg(QString::fromLatin1(option)).arg(table->columnCount));
+      return kFailure;
+    }
+  }
+  std::vector<QStringList> rows;
+  rows.reserve(table->records.size());
+  for (const QStringList& record : table->records) {
+    QStringList row;
+    for (int c = 0; c < table->columnCount; ++c) row << (c < record.size() ? trimText(record.at(c)) : QString());
+    rows.push_back(std::move(row));
+  }
+  std::vector<char> checked(rows.size(), 1);
+
+  if (!openVocabularyFile(vocabulary)) return kFailure;
+  CollectedMessages messages;
+  bool imported = true;
+  if (parsed->has(QStringLiteral("skip-existing"))) imported = import_autoCheck({rows, checked}, columns, checked);
+  if (imported) imported = import_vocabulary({rows, checked}, columns, parsed->has(QStringLiteral("lesson")),
+                                             trimText(parsed->value(QStringLiteral("lesson"))));
+  db_free();
+  if (!imported) {
+    printCollected(messages);
+    return kFailure;
+  }
+  const auto count = std::count(checked.begin(), checked.end(), char(1));
+  printOut(QStringLiteral("Imported %1 of %2 rows.").arg(count).arg(rows.size()));
+  return kOk;
+}
+
+int exportCsv(const QStringList& args) {
+  const Command& command = commandNamed("export-csv");
+  int exitCode = kOk;
+  const std::optional<Arguments> parsed =
+      parseArguments("export-csv", args, 2, {QStringLiteral("columns"), QStringLiteral("separator"), QStringLiteral("lesson")},
+                     {QStringLiteral("overwrite")}, &exitCode);
+  if (!parsed) return exitCode;
+  const std::optional<QChar> separator = separatorOption(*parsed, command, &exitCode);
+  if (!separator) return exitCode;
+  // The fields of the export grid, in its order.
+  const QStringList names = {QStringLiteral("lesson"),         QStringLiteral("language1"),
+                             QStringLiteral("language2"),      QStringLiteral("synonyms1"),
+                             QStringLiteral("synonyms2"),      QStringLiteral("pronunciation1"),
+                             QStringLiteral("pronunciation2"), QStringLiteral("comment")};
+  std::vector<int> fields;
+  const QString columns = parsed->has(QStringLiteral("columns")) ? parsed->value(QStringLiteral("columns"))
+                                                                  : QStringLiteral("language1,language2");
+  for (const QString& name : columns.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const qsizetype field = names.indexOf(name.trimmed());
+    if (field < 0) return usageError(command, QStringLiteral("unknown column \"%1\"").arg(name));
+    fields.push_back(static_cast<int>(field));
+  }
+  if (fields.empty()) return usageError(command, rs::rsoutputnocolumnselected());
+
+  const QString vocabulary = absolutePath(parsed->positional().at(0));
+  const QString output = absolutePath(parsed->positional().at(1));
+  if (QFileInfo::exists(output) && !parsed->has(QStringLiteral("overwrite"))) {
+    printError(output + QStringLiteral(": the file already exists. Use --overwrite to replace it."));
+    return kFailure;
+  }
+  if (!openVocabularyFile(vocabulary)) return kFailure;
+  CollectedMessages messages;
+  QStringList lessonNames;
+  db_getLessonNames(lessonNames);
+  std::vector<qint64> lessonIds;
+  for (const QString& name : lessonNames) lessonIds.push_back(db_getLessonID(name));
+  const QStringList wanted = parsed->values(QStringLiteral("lesson"));
+  std::vector<char> checked(lessonNames.size(), wanted.isEmpty() ? 1 : 0);
+  for (const QString& name : wanted) {
+    const qsizetype at = lessonNames.indexOf(trimText(name));
+    if (at < 0) {
+      db_free();
+      printError(QStringLiteral("no lesson \"%1\" in %2").arg(name, vocabulary));
+      return kFailure;
+    }
+    checked[static_cast<size_t>(at)] = 1;
+  }
+  const std::vector<QStringList> rows = export_loadVocabularyRows(lessonIds, lessonNames, checked);
+  db_free();
+  if (!messages.texts().isEmpty()) {
+    printCollected(messages);
+    return kFailure;
+  }
+  QSaveFile file(output);
+  const std::vector<char> all(rows.size(), 1);
+  if (!file.open(QIODevice::WriteOnly) || !export_writeCsv(file, export_selectedValues(rows, all, fields), *separator) ||
+      !file.commit()) {
+    printError(output + QStringLiteral(": ") + file.errorString());
+    return kFailure;
+  }
+  printOut(QStringLiteral("Exported %1 items.").arg(rows.size()));
+  return kOk;
+}
+
+int merge(const QStringList& args) {
+  int exitCode = kOk;
+  QString error;
+  std::optional<Arguments> parsed = Arguments::parse(args, {}, {QStringLiteral("overwrite")}, &error);
+  if (!parsed) return usageError(commandNamed("merge"), error);
+  if (parsed->positional().size() < 3)
+    return usageError(commandNamed("merge"), QStringLiteral("an output file and at least two input files are needed"));
+  (void)exitCode;
+  const QString output = absolutePath(parsed->positional().first());
+  QStringList inputs;
+  for (const QString& input : parsed->positional().mid(1)) inputs << absolutePath(input);
+  if (QFileInfo::exists(output) && !parsed->has(QStringLiteral("overwrite"))) {
+    printError(output + QStringLiteral(": the file already exists. Use --overwrite to replace it."));
+    return kFailure;
+  }
+  CollectedMessages messages;
+  // The lines the merge dialog shows, in the same words.
+  printOut(QStringLiteral("Input file count: %1").arg(inputs.size()));
+  try {
+    MergeVok5Files(inputs, output, [](const QString& line) {
+      printOut(line);
+      std::fflush(stdout);
+    });
+  } catch (const MergeError& e) {
+    printOut(QStringLiteral("Stopped: ") + e.message());
+    return kFailure;
+  }
+  return kOk;
+}
+
+int convertVok2(const QStringList& args) {
+  int exitCode = kOk;
+  const std::optional<Arguments> parsed =
+      parseArguments("convert-vok2", args, 2, {QStringLiteral("rules")}, {QStringLiteral("overwrite")}, &exitCode);
+  if (!parsed) return exitCode;
+  const QString input = absolutePath(parsed->positional().at(0));
+  const QString output = absolutePath(parsed->positional().at(1));
+  if (!QFileInfo(input).isFile()) {
+    printError(input + QStringLiteral(": ") + rs::rsvok2filedoesnotexist());
+    return kFailure;
+  }
+  TConversionRuleArray rules = rules_defaultTable();
+  if (parsed->has(QStringLiteral("rules"))) {
+    QFile rulesFile(absolutePath(parsed->value(QStringLiteral("rules"))));
+    if (!rulesFile.open(QIODevice::ReadOnly)) {
+      printError(rulesFile.fileName() + QStringLiteral(": ") + rulesFile.errorString());
+      return kFailure;
+    }
+    rules = rules_read(rulesFile);
+  }
+  QFile vok2(input);
+  std::optional<TVok2EntryArray> entries;
+  if (vok2.open(QIODevice::ReadOnly)) entries = vok2_read(vok2);
+  if (!entries) {
+    printError(input + QStringLiteral(": ") + rs::rsvok2erroropeningxml());
+    return kFailure;
+  }
+  if (QFileInfo::exists(output) && !parsed->has(QStringLiteral("overwrite"))) {
+    printError(output + QStringLiteral(": the file already exists. Use --overwrite to replace it."));
+    return kFailure;
+  }
+  vok2_applyRules(*entries, rules);
+  QSaveFile csv(output);
+  if (!csv.open(QIODevice::WriteOnly) || !vok2_writeCsv(csv, *entries) || !csv.commit()) {
+    printError(output + QStringLiteral(": ") + rs::rsvok2errorwritingcsvfile());
+    return kFailure;
+  }
+  printOut(QStringLiteral("Converted %1 entries; %2 fields still hold codes.")
+               .arg(entries->size())
+               .arg(vok2_countCandidates(*entries)));
+  return kOk;
+}
+
+}  // namespace cli
