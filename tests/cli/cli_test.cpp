@@ -157,4 +157,88 @@ TEST_F(CliTest, NewCreatesAFileRefusesAnExistingOneAndLessonsListsCounts) {
   EXPECT_EQ(cli({"lessons", m_user.filePath("none.vok5")}).exitCode, 1);
 }
 
+TEST_F(CliTest, NewImportMergeExportAndCheckRoundTripTheItems) {
+  const QString made = m_user.filePath("made.vok5");
+  ASSERT_EQ(cli({"new", made, "--title", "T", "--language1", "English", "--language2", "German"}).exitCode, 0);
+  const QString csv = m_user.filePath("in.csv");
+  writeTextFile(csv, "Lesson;English;German;Note\nFood;\"bread; fresh\";das Brot;\"say \"\"Brot\"\"\"\n"
+                     "Food;apple;der Apfel;\nTravel;\"two\nlines\";zwei Zeilen;\n");
+  const ProgramRun imported = cli({"import-csv", made, csv, "--lesson-column", "1", "--language1-column", "2",
+                                   "--language2-column", "3", "--comment-column", "4"});
+  ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+  // The header row is a row like any other; --skip-existing leaves out what is there.
+  EXPECT_EQ(cli({"lessons", made}).out, "Food\t2\nLesson\t1\nTravel\t1\n");
+  const ProgramRun again = cli({"import-csv", made, csv, "--lesson", "More", "--language1-column", "2",
+                                "--language2-column", "3", "--skip-existing"});
+  EXPECT_EQ(again.exitCode, 0);
+  EXPECT_EQ(cli({"lessons", made}).out, "Food\t2\nLesson\t1\nTravel\t1\n");
+
+  const QString merged = m_user.filePath("merged.vok5");
+  const ProgramRun merge = cli({"merge", merged, made, m_file.path()});
+  ASSERT_EQ(merge.exitCode, 0) << merge.out.toStdString() << merge.err.toStdString();
+  EXPECT_TRUE(merge.out.startsWith("Input file count: 2\n"));
+  EXPECT_EQ(cli({"check", merged}).out, "OK\n");
+
+  const QString out = m_user.filePath("out.csv");
+  const ProgramRun exported = cli({"export-csv", merged, out, "--columns", "lesson,language1,language2,comment",
+                                   "--lesson", "Food", "--lesson", "Travel"});
+  ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+  EXPECT_EQ(readTextFile(out), "Food;apple;der Apfel;\nFood;\"bread; fresh\";das Brot;\"say \"\"Brot\"\"\"\n"
+                               "Travel;\"two\nlines\";zwei Zeilen;\n");
+  EXPECT_EQ(cli({"export-csv", merged, out}).exitCode, 1);  // exists
+
+  // The exported file imports back into a new file with the same items.
+  const QString copy = m_user.filePath("copy.vok5");
+  ASSERT_EQ(cli({"new", copy, "--title", "C", "--language1", "English", "--language2", "German"}).exitCode, 0);
+  ASSERT_EQ(cli({"import-csv", copy, out, "--lesson-column", "1", "--language1-column", "2", "--language2-column",
+                 "3", "--comment-column", "4"}).exitCode, 0);
+  const QString copyOut = m_user.filePath("copy.csv");
+  ASSERT_EQ(cli({"export-csv", copy, copyOut, "--columns", "lesson,language1,language2,comment"}).exitCode, 0);
+  EXPECT_EQ(readTextFile(copyOut), readTextFile(out));
+}
+
+TEST_F(CliTest, ExchangeSubcommandsRefuseWhatTheirDialogsRefuse) {
+  const QString csv = m_user.filePath("in.csv");
+  writeTextFile(csv, "a;b\n");
+  const QString vok2 = m_user.filePath("old.vok2");
+  writeTextFile(vok2, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><vok><head/>"
+                      "<e><l>L</l><a>Stra\xdf" "e</a><b>street</b><s/><c>x###hidden</c></e></vok>");
+  const struct {
+    QStringList args;
+    int exitCode;
+    const char* part;  // expected in standard error, or in standard output for merge
+  } cases[] = {
+      {{"import-csv", m_file.path(), csv, "--language1-column", "1"}, 2, "--language2-column is required"},
+      {{"import-csv", m_file.path(), csv, "--language1-column", "1", "--language2-column", "2"}, 2, "--lesson"},
+      {{"import-csv", m_file.path(), csv, "--language1-column", "0", "--language2-column", "2", "--lesson", "L"}, 2,
+       "column number"},
+      {{"import-csv", m_file.path(), csv, "--language1-column", "1", "--language2-column", "3", "--lesson", "L"}, 1,
+       "only 2 columns"},
+      {{"import-csv", m_file.path(), csv, "--language1-column", "1", "--language2-column", "2", "--lesson", "L",
+        "--separator", "pipe"},
+       2, "--separator"},
+      {{"export-csv", m_file.path(), m_user.filePath("x.csv"), "--columns", "language3"}, 2, "unknown column"},
+      {{"export-csv", m_file.path(), m_user.filePath("x.csv"), "--lesson", "Nope"}, 1, "no lesson \"Nope\""},
+      {{"merge", m_user.filePath("out.vok5"), m_file.path()}, 2, "at least two input files"},
+      {{"merge", m_file.path(), m_file.path(), m_file.path()}, 1, "already exists"},
+      {{"convert-vok2", m_user.filePath("none.vok2"), m_user.filePath("x.csv")}, 1, "does not exist"},
+      {{"convert-vok2", csv, m_user.filePath("x.csv")}, 1, "error while loading the XML file"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = cli(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString() << "\n" << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.part))) << c.part << " / " << run.err.toStdString();
+  }
+
+  const QString converted = m_user.filePath("old.csv");
+  const ProgramRun convert = cli({"convert-vok2", vok2, converted});
+  ASSERT_EQ(convert.exitCode, 0) << convert.err.toStdString();
+  EXPECT_TRUE(convert.out.startsWith("Converted 1 entries; 1 fields still hold codes."));
+  EXPECT_EQ(readTextFile(converted), "\"L\";\"Stra0xC30x9Fe\";\"street\";\"\";\"x\"\n");
+  const QString rules = m_user.filePath("de.rules");
+  writeTextFile(rules, "0xC30x9F\n\xc3\x9f\n");
+  ASSERT_EQ(cli({"convert-vok2", vok2, converted, "--rules", rules, "--overwrite"}).exitCode, 0);
+  EXPECT_EQ(readTextFile(converted), QString::fromUtf8("\"L\";\"Stra\xc3\x9f" "e\";\"street\";\"\";\"x\"\n"));
+}
+
 }  // namespace
