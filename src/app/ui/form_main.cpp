@@ -23,10 +23,12 @@
 #include "base/messages.h"
 #include "base/preferences.h"
 #include "data/start_lists.h"
+#include "app/ui/language_menu.h"
 #include "app/ui/start_page.h"
 #include "dashboard/ui/dashboard_page.h"
 #include "data/database.h"
 #include "data/lessons.h"
+#include "dialogs/ui/form_about.h"
 #include "dialogs/ui/form_file_settings.h"
 #include "dialogs/ui/form_new.h"
 #include "editing/ui/editor_page.h"
@@ -106,6 +108,9 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
 
   m_formNew = new TFormNew(this);
   m_formFileSettings = new TFormFileSettings(this);
+  m_formAbout = new TFormAbout(this);
+  connect(m_actionAbout, &QAction::triggered, m_formAbout, &TFormAbout::showMe);
+  language_attachToMainWindow(*this);
 
   connect(m_dashboardPage, &DashboardPage::pageRequested, this, [this] { showPage(PageDashboard); });
   connect(m_dashboardPage, &DashboardPage::statusTextChanged, this, [this](int panel, const QString& text) {
@@ -189,7 +194,10 @@ void TFormMain::UpdateTranslation() {
   if (currentPage() == PageStart) {
     m_startPage->start_fillMRUComboBox();
     m_startPage->start_generateFavTable();
-    runStartupStep(StartupStep::UpdateCheck);
+    // During start-up the update check runs once, as the last step.
+    if (!m_starting) runStartupStep(StartupStep::UpdateCheck);
+  } else if (currentPage() == PageDashboard) {
+    m_dashboardPage->dashboard_update();
   }
 }
 
@@ -217,6 +225,7 @@ void TFormMain::runStartupStep(StartupStep step) {
 void TFormMain::initAtFirstStart() {
   if (m_started) return;
   m_started = true;
+  m_starting = true;
   m_startPage->setBassPanelVisible(false);
   setWindowTitle(QString::fromLatin1(kProgramVersionText));
   showPage(PageStart);
@@ -235,6 +244,7 @@ void TFormMain::initAtFirstStart() {
   runStartupStep(StartupStep::SoundCheck);
   QCoreApplication::processEvents();
   start_processCommandLine();
+  m_starting = false;
   runStartupStep(StartupStep::UpdateCheck);
 }
 
@@ -313,6 +323,8 @@ void TFormMain::updateVocabularyCountInStatusBar() {
 void TFormMain::setStatusFileName(const QString& fileName) { m_statusFile->setText(fileName); }
 
 QString TFormMain::statusText(int panel) const { return panel == 0 ? m_statusFile->text() : m_statusCount->text(); }
+
+void TFormMain::setStatusText(int panel, const QString& text) { (panel == 0 ? m_statusFile : m_statusCount)->setText(text); }
 
 void TFormMain::updatePositionsAndSizes() {
   const int size = getFontSize();

@@ -14,6 +14,7 @@ class EditorPage;
 class LearningPage;
 class MultiEditorPage;
 class StartPage;
+class TFormAbout;
 class TFormFileSettings;
 class TFormNew;
 
@@ -48,6 +49,7 @@ public:
   MultiEditorPage* multiEditorPage() const { return m_multiEditorPage; }
   TFormNew* formNew() const { return m_formNew; }
   TFormFileSettings* formFileSettings() const { return m_formFileSettings; }
+  TFormAbout* formAbout() const { return m_formAbout; }
   QMenu* languageMenu() const { return m_menuLanguage; }
 
   // --- start-up and files ---
@@ -69,6 +71,7 @@ public:
   void updateVocabularyCountInStatusBar();
   void setStatusFileName(const QString& fileName);
   QString statusText(int panel) const;
+  void setStatusText(int panel, const QString& text);
   void updatePositionsAndSizes();
   void restoreFormMainGeometry();
   void saveFormMainGeometry();
@@ -118,8 +121,10 @@ private:
   QAction* m_actionAbout = nullptr;
   TFormNew* m_formNew = nullptr;
   TFormFileSettings* m_formFileSettings = nullptr;
+  TFormAbout* m_formAbout = nullptr;
   std::map<StartupStep, std::function<void()>> m_startupSteps;
   bool m_started = false;
+  bool m_starting = false;
   bool m_geometryRestored = false;
 };
 
