@@ -45,7 +45,7 @@ TFetchResult fetchText(const QUrl& url, int timeoutMs) {
   TFetchResult result;
   if (timedOut) {
     reply->abort();
-    result.error = rs::format(rs::rsmiscupdatechecktimeout(), {QString::number(timeoutMs / 1000)});
+    result.error = rs::format(rs::rsmiscupdatechecktimeout(), {QString::number((timeoutMs + 999) / 1000)});
   } else if (reply->error() != QNetworkReply::NoError) {
     result.error = reply->errorString();
   } else {
