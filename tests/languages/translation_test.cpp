@@ -1,6 +1,7 @@
 // Catalogue reading, the start language, the catalogue list and the
 // translator credit.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -166,4 +167,13 @@ TEST(LanguageListTest, CodesBetweenTheFirstTwoDotsWithAtLeastTwoLetters) {
   codes.sort();
   EXPECT_EQ(codes, (QStringList{"de", "fr", "pt_BR"}));
   EXPECT_TRUE(languageCodesInDirectory(user.filePath(QStringLiteral("absent"))).isEmpty());
+}
+
+TEST(ReadingDirectionTest, RightToLeftLanguagesTurnTheLayout) {
+  TemporaryUserDirectory user;
+  for (const auto& [code, direction] : {std::pair{"ar", Qt::RightToLeft}, std::pair{"he", Qt::RightToLeft},
+                                        std::pair{"de", Qt::LeftToRight}, std::pair{"en", Qt::LeftToRight}}) {
+    SelectLanguage(QString::fromLatin1(code));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), direction) << code;
+  }
 }

@@ -1,7 +1,4 @@
 // The update check against an HTTP server on 127.0.0.1 run inside the test.
-#include <QTcpServer>
-#include <QTcpSocket>
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,39 +6,11 @@
 #include "app/update_check.h"
 #include "base/preferences.h"
 #include "resources/resource_strings.h"
+#include "support/local_http_server.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
 
 namespace {
-
-// Answers every request with one fixed HTTP response, or never answers.
-class LocalServer final {
-public:
-  explicit LocalServer(QByteArray response) : m_response(std::move(response)) {
-    m_server.listen(QHostAddress::LocalHost);
-    QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-      while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-          m_request += socket->readAll();
-          if (!m_request.contains("\r\n\r\n") || m_response.isEmpty()) return;
-          socket->write(m_response);
-          socket->disconnectFromHost();
-        });
-      }
-    });
-  }
-  static QByteArray ok(const QByteArray& body) {
-    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
-  }
-  QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-  const QByteArray& request() const { return m_request; }
-
-private:
-  QTcpServer m_server;
-  QByteArray m_response;
-  QByteArray m_request;
-};
 
 class ScopedUpdateUrl final {
 public:
@@ -102,7 +71,7 @@ TEST(UpdateCheckTest, StatusBarShowsANewerBuildOnly) {
     TemporaryUserDirectory user;
     ScriptedMessages messages;
     writePreference(QString::fromLatin1(pref::CheckForUpdates), QStringLiteral("1"));
-    LocalServer server(LocalServer::ok(c.body));
+    LocalHttpServer server(LocalHttpServer::ok(c.body));
     ScopedUpdateUrl url(server.url());
     const std::map<int, QString> panels = runCheck();
     EXPECT_EQ(panels.at(0), QString::fromLatin1(c.panel0)) << c.body.constData();
@@ -115,7 +84,7 @@ TEST(UpdateCheckTest, StatusBarShowsANewerBuildOnly) {
 TEST(UpdateCheckTest, OffByDefaultClearsThePanelsAndAsksNobody) {
   TemporaryUserDirectory user;
   ScriptedMessages messages;
-  LocalServer server(LocalServer::ok("5.0 beta 1\n106"));
+  LocalHttpServer server(LocalHttpServer::ok("5.0 beta 1\n106"));
   ScopedUpdateUrl url(server.url());
   const std::map<int, QString> panels = runCheck();
   EXPECT_EQ(panels.at(0), QString());
@@ -129,10 +98,10 @@ TEST(UpdateCheckTest, FailuresShowTheErrorBox) {
   writePreference(QString::fromLatin1(pref::CheckForUpdates), QStringLiteral("1"));
   QString closedPort;
   {
-    LocalServer gone("");
+    LocalHttpServer gone("");
     closedPort = gone.url();
   }
-  LocalServer notFound("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  LocalHttpServer notFound("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
   for (const QString& where : {closedPort, notFound.url()}) {
     ScriptedMessages messages;
     ScopedUpdateUrl url(where);
@@ -147,7 +116,7 @@ TEST(UpdateCheckTest, FailuresShowTheErrorBox) {
 }
 
 TEST(UpdateCheckTest, ASilentServerIsGivenUpOnAtTheLimit) {
-  LocalServer silent("");  // accepts the connection, never answers
+  LocalHttpServer silent("");  // accepts the connection, never answers
   const TFetchResult result = fetchText(QUrl(silent.url() + QStringLiteral("/whver.txt")), 300);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.error, QStringLiteral("The update server did not answer within 1 seconds."));
