@@ -23,6 +23,12 @@ using TLearningItemArray = std::vector<TLearningItem>;
 enum class LearningMethod { Classic = 1, Patience = 2 };
 enum class QueryType { Keyboard = 1, QuickCheck = 2 };
 
+// The learner's choices for the next phase (the dashboard's two lists).
+struct LearningChoices {
+  LearningMethod method = LearningMethod::Classic;
+  QueryType queryType = QueryType::Keyboard;
+};
+
 // Learning type codes 1..16 (Statistics.Type).
 inline constexpr int kFirstLearningType = 1;
 inline constexpr int kLastLearningType = 16;

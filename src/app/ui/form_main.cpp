@@ -23,6 +23,7 @@
 #include "base/messages.h"
 #include "base/preferences.h"
 #include "data/start_lists.h"
+#include "app/ui/audio_startup.h"
 #include "app/ui/language_menu.h"
 #include "app/ui/start_page.h"
 #include "dashboard/ui/dashboard_page.h"
@@ -32,6 +33,7 @@
 #include "dialogs/ui/form_file_settings.h"
 #include "dialogs/ui/form_new.h"
 #include "editing/ui/editor_page.h"
+#include "learning/learning_selection.h"
 #include "learning/ui/learning_page.h"
 #include "multieditor/ui/multi_editor_page.h"
 #include "resources/resource_strings.h"
@@ -81,10 +83,10 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
   m_notebook = new QStackedWidget(this);
   m_notebook->setObjectName(QStringLiteral("Notebook"));
   m_startPage = new StartPage(m_notebook);
-  m_dashboardPage = new DashboardPage(this);
-  m_editorPage = new EditorPage(this);
-  m_learningPage = new LearningPage(this);
-  m_multiEditorPage = new MultiEditorPage(this);
+  m_dashboardPage = new DashboardPage(m_notebook);
+  m_editorPage = new EditorPage(m_notebook);
+  m_learningPage = new LearningPage(m_notebook);
+  m_multiEditorPage = new MultiEditorPage(m_notebook);
   for (QWidget* page : {static_cast<QWidget*>(m_startPage), static_cast<QWidget*>(m_dashboardPage),
                         static_cast<QWidget*>(m_editorPage), static_cast<QWidget*>(m_learningPage),
                         static_cast<QWidget*>(m_multiEditorPage)})
@@ -112,19 +114,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
   connect(m_actionAbout, &QAction::triggered, m_formAbout, &TFormAbout::showMe);
   language_attachToMainWindow(*this);
 
-  connect(m_dashboardPage, &DashboardPage::pageRequested, this, [this] { showPage(PageDashboard); });
-  connect(m_dashboardPage, &DashboardPage::statusTextChanged, this, [this](int panel, const QString& text) {
-    if (panel == 0) setStatusFileName(text);
-  });
-  connect(m_dashboardPage, &DashboardPage::vocabularyCountChanged, this, &TFormMain::updateVocabularyCountInStatusBar);
-  connect(m_dashboardPage, &DashboardPage::layoutRequested, this, &TFormMain::updatePositionsAndSizes);
-  connect(m_dashboardPage, &DashboardPage::closeFileRequested, this, &TFormMain::closeVocabularyFile);
-  connect(m_dashboardPage, &DashboardPage::editorRequested, m_editorPage, &EditorPage::editor_show);
-  connect(m_startPage, &StartPage::newFileRequested, this, &TFormMain::createNewFile);
-  connect(m_startPage, &StartPage::openFileRequested, this, &TFormMain::openFromDialog);
-  connect(m_startPage, &StartPage::multiEditorRequested, this, [this] { m_multiEditorPage->enter(); });
-  connect(m_startPage, &StartPage::fileChosen, this,
-          [this](const QString& file, int direction) { openVocabularyFile(file, direction); });
+  wirePages();
 
   // Key preview: the window sees every key before the focused control.
   qApp->installEventFilter(this);
@@ -134,6 +124,59 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
 TFormMain::~TFormMain() {
   qApp->removeEventFilter(this);
   db_free();
+}
+
+// The one place where pages meet: each page only signals what it cannot do
+// itself, and the requests are wired here.
+void TFormMain::wirePages() {
+  DashboardPage* dashboard = m_dashboardPage;
+  EditorPage* editor = m_editorPage;
+  LearningPage* learning = m_learningPage;
+
+  connect(m_startPage, &StartPage::newFileRequested, this, &TFormMain::createNewFile);
+  connect(m_startPage, &StartPage::openFileRequested, this, &TFormMain::openFromDialog);
+  connect(m_startPage, &StartPage::multiEditorRequested, this, [this] { showPage(PageMultiEditor); });
+  connect(m_startPage, &StartPage::fileChosen, this,
+          [this](const QString& file, int direction) { openVocabularyFile(file, direction); });
+
+  connect(dashboard, &DashboardPage::pageRequested, this, [this] { showPage(PageDashboard); });
+  connect(dashboard, &DashboardPage::statusTextChanged, this, [this](int panel, const QString& text) {
+    if (panel == 0) setStatusFileName(text);
+  });
+  connect(dashboard, &DashboardPage::vocabularyCountChanged, this, &TFormMain::updateVocabularyCountInStatusBar);
+  connect(dashboard, &DashboardPage::layoutRequested, this, &TFormMain::updatePositionsAndSizes);
+  connect(dashboard, &DashboardPage::closeFileRequested, this, &TFormMain::closeVocabularyFile);
+  connect(dashboard, &DashboardPage::editorRequested, editor, &EditorPage::editor_show);
+  connect(dashboard, &DashboardPage::fileSettingsRequested, this, [this, dashboard] {
+    m_formFileSettings->exec();
+    dashboard->dashboard_update(-1);
+  });
+  setStartupStep(StartupStep::DashboardChoices, [dashboard] { dashboard->fillMethodAndQueryType(); });
+
+  connect(editor, &EditorPage::pageShowRequested, this, [this] { showPage(PageEditor); });
+  connect(editor, &EditorPage::vocabularyCountChanged, this, &TFormMain::updateVocabularyCountInStatusBar);
+  connect(editor, &EditorPage::layoutRequested, this, &TFormMain::updatePositionsAndSizes);
+  connect(editor, &EditorPage::dashboardRequested, dashboard, [dashboard] { dashboard->dashboard_show(-1); });
+  connect(editor, &EditorPage::fileSettingsRequested, this, [this, editor] {
+    m_formFileSettings->exec();
+    editor->editor_update(QString());
+  });
+  // Quitting keeps what was typed.
+  connect(this, &TFormMain::formClosing, editor, &EditorPage::editor_storeOnQuit);
+
+  learning->setChoicesProvider([dashboard] { return dashboard->learningChoices(); });
+  connect(dashboard, &DashboardPage::learningRequested, learning, [](const LearningRequest& request) {
+    learning_select(request.type, request.allLessons, request.limitTo30, request.lesson, request.lessons);
+  });
+  connect(learning, &LearningPage::pageShowRequested, this, [this] { showPage(PageLearning); });
+  connect(learning, &LearningPage::leaveRequested, this, [this] { showPage(PageDashboard); });
+  connect(learning, &LearningPage::phaseCompleted, dashboard, [dashboard] {
+    dashboard->dashboard_update(-1);
+    dashboard->dashboard_refreshStatistics();
+  });
+  audio_attachToMainWindow(*this);
+
+  connect(m_multiEditorPage, &MultiEditorPage::leaveRequested, this, &TFormMain::leaveMultiEditor);
 }
 
 void TFormMain::buildMenu() {

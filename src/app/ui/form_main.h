@@ -92,6 +92,7 @@ protected:
 
 private:
   void buildMenu();
+  void wirePages();
   void retranslateUi();
   void runStartupStep(StartupStep step);
   void openFromDialog();

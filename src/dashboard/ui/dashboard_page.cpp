@@ -37,7 +37,6 @@
 #include "data/database.h"
 #include "data/lessons.h"
 #include "data/settings.h"
-#include "app/ui/form_main.h"
 #include "dialogs/ui/form_delete_statistics.h"
 #include "dialogs/ui/form_file_settings.h"
 #include "editing/ui/editor_page.h"
@@ -122,7 +121,7 @@ QPixmap pixmap(const QImage& image) { return QPixmap::fromImage(image); }
 
 }  // namespace
 
-DashboardPage::DashboardPage(TFormMain* main) : QWidget(main), m_scale(getScaleFactor()) {
+DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent), m_scale(getScaleFactor()) {
   setObjectName(QStringLiteral("PageDashboard"));
   buildToolBar();
 
@@ -182,26 +181,13 @@ DashboardPage::DashboardPage(TFormMain* main) : QWidget(main), m_scale(getScaleF
 
   setTexts();
   fillMethodAndQueryType();
-  if (main) connectMainWindow(main);
 }
 
 DashboardPage::~DashboardPage() = default;
 
-void DashboardPage::connectMainWindow(TFormMain* main) {
-  connect(this, &DashboardPage::pageRequested, main, [main] { main->showPage(TFormMain::PageDashboard); });
-  connect(this, &DashboardPage::statusTextChanged, main, [main](int panel, const QString& text) {
-    if (panel == 0) main->setStatusFileName(text);
-  });
-  connect(this, &DashboardPage::vocabularyCountChanged, main, &TFormMain::updateVocabularyCountInStatusBar);
-  connect(this, &DashboardPage::layoutRequested, main, &TFormMain::updatePositionsAndSizes);
-  connect(this, &DashboardPage::closeFileRequested, main, &TFormMain::closeVocabularyFile);
-  connect(this, &DashboardPage::editorRequested, main,
-          [main](const QString& lesson) { main->editorPage()->show(lesson); });
-  connect(this, &DashboardPage::fileSettingsRequested, this, [this, main] {
-    main->formFileSettings()->exec();
-    dashboard_update(-1);
-  });
-  main->setStartupStep(TFormMain::StartupStep::DashboardChoices, [this] { fillMethodAndQueryType(); });
+LearningChoices DashboardPage::learningChoices() const {
+  return {m_method->currentIndex() == 1 ? LearningMethod::Patience : LearningMethod::Classic,
+          m_queryType->currentIndex() == 1 ? QueryType::QuickCheck : QueryType::Keyboard};
 }
 
 void DashboardPage::buildToolBar() {

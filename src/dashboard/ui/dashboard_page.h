@@ -12,6 +12,7 @@
 #include "data/definitions.h"
 #include "data/settings.h"
 #include "data/statistics.h"
+#include "learning/learning_types.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,7 +26,6 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TFormDeleteStatistics;
-class TFormMain;
 
 // Page 1 of the main window: the open file's lessons, boxes and progress,
 // and the buttons that start learning phases. Everything it shows is rebuilt
@@ -36,8 +36,9 @@ class DashboardPage final : public QWidget {
   Q_OBJECT
 
 public:
-  // Without a main window (tests) the page works alone and only signals.
-  explicit DashboardPage(TFormMain* main = nullptr);
+  // The page only signals; the main window wires its requests. Alone (tests,
+  // benchmarks) it works the same.
+  explicit DashboardPage(QWidget* parent = nullptr);
   ~DashboardPage() override;
   Q_DISABLE_COPY_MOVE(DashboardPage)
 
@@ -58,6 +59,10 @@ public:
   // F5, F6 and F7 click the quick access buttons when they can be clicked;
   // true when the key was one of them. The main window sees the keys first.
   bool handleFunctionKey(int key);
+  // Fills the learning method and query type lists (at the first start and on a language change).
+  void fillMethodAndQueryType();
+  // The method and query type chosen for the next phase.
+  LearningChoices learningChoices() const;
 
   // The lessons selected in the grid, range by range, top to bottom, and the
   // top one of the current range.
@@ -89,7 +94,6 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  void connectMainWindow(TFormMain* main);
   void buildToolBar();
   QWidget* buildTopRow();
   QWidget* buildSelectionBox();
@@ -97,7 +101,6 @@ private:
   QWidget* buildLowerRightPanel();
   void setTexts();
   void fillGrid(const TLessonTable& table);
-  void fillMethodAndQueryType();
   void fillRecently();
   void fillFileInformation(const TSettings& settings);
   void drawCalendar();

@@ -25,8 +25,8 @@
 #include "base/helper_functions.h"
 #include "base/messages.h"
 #include "base/preferences.h"
+#include "base/ui/page_stack.h"
 #include "data/file_directories.h"
-#include "app/ui/form_main.h"
 #include "dashboard/ui/dashboard_page.h"
 #include "dialogs/ui/form_file_settings.h"
 #include "audio/playback.h"
@@ -40,13 +40,12 @@
 #include "editing/ui/form_split.h"
 #include "resources/resource_strings.h"
 
-EditorPage::EditorPage(TFormMain* main) : QWidget(main), m_main(main), m_lessons(new LessonTableModel(this)) {
+EditorPage::EditorPage(QWidget* parent) : QWidget(parent), m_lessons(new LessonTableModel(this)) {
   setObjectName(QStringLiteral("PageEditor"));
   buildLayout();
   m_split = new TFormSplit(this);
   retranslate();
   connectSignals();
-  if (m_main) connectMainWindow();
   m_addNew->hide();
   m_deleteItem->hide();
   m_fields->hide();
@@ -317,20 +316,7 @@ void EditorPage::editor_leave() {
 }
 
 void EditorPage::editor_storeOnQuit() {
-  if (!m_main || m_main->currentPage() == TFormMain::PageEditor) editor_saveVocabularyItem();
-}
-
-void EditorPage::connectMainWindow() {
-  connect(this, &EditorPage::pageShowRequested, m_main, [this] { m_main->showPage(TFormMain::PageEditor); });
-  connect(this, &EditorPage::vocabularyCountChanged, m_main, &TFormMain::updateVocabularyCountInStatusBar);
-  connect(this, &EditorPage::layoutRequested, m_main, &TFormMain::updatePositionsAndSizes);
-  connect(this, &EditorPage::dashboardRequested, m_main, [this] { m_main->dashboardPage()->dashboard_show(-1); });
-  connect(this, &EditorPage::fileSettingsRequested, m_main, [this] {
-    m_main->formFileSettings()->exec();
-    editor_update(QString());
-  });
-  // Quitting keeps what was typed.
-  connect(m_main, &TFormMain::formClosing, this, &EditorPage::editor_storeOnQuit);
+  if (!isInPageStack(this) || isCurrentPage(this)) editor_saveVocabularyItem();
 }
 
 void EditorPage::enableConnectedButtons() {
@@ -565,7 +551,7 @@ void EditorPage::editor_splitLesson() {
 void EditorPage::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     // The shown editor is rebuilt in the new language; otherwise only the captions change.
-    if (m_main && m_main->currentPage() == TFormMain::PageEditor)
+    if (isCurrentPage(this))
       editor_update(QString());
     else
       retranslate();

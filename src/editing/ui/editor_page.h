@@ -17,7 +17,6 @@ class QSlider;
 class QTableView;
 class QToolButton;
 class LessonTableModel;
-class TFormMain;
 class TFormSplit;
 
 // Page 2 of the main window: the lessons of the open file and one item of the
@@ -28,9 +27,9 @@ class EditorPage final : public QWidget {
   Q_DISABLE_COPY_MOVE(EditorPage)
 
 public:
-  // Without a main window (tests) the page stands alone and its requests go
-  // only to its signals.
-  explicit EditorPage(TFormMain* main);
+  // The page only signals what it cannot do itself; the main window wires
+  // those requests. Alone (tests, benchmarks) it works the same.
+  explicit EditorPage(QWidget* parent = nullptr);
   ~EditorPage() override;
 
   using QWidget::show;
@@ -121,7 +120,6 @@ private:
   void selectImageFile();
   void showImageHint();
   void afterLessonOperation(const std::optional<QString>& select);
-  void connectMainWindow();
   void enableConnectedButtons();
   bool handleFieldKey(QWidget* field, QKeyEvent* key);
 
@@ -131,7 +129,6 @@ private:
   bool m_loading = false;         // fields are being filled from the file
   bool m_followSelection = true;  // a changed grid selection shows that lesson
 
-  TFormMain* m_main = nullptr;
   LessonTableModel* m_lessons = nullptr;
   TFormSplit* m_split = nullptr;
 

@@ -19,11 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/ui/form_main.h"
 #include "base/ui/icon_theme.h"
-#include "audio/ui/audio_startup.h"
 #include "dashboard/dashboard_icons.h"
-#include "dashboard/ui/dashboard_page.h"
 #include "learning/ui/form_preview.h"
 #include "learning/ui/shape_widget.h"
 #include "resources/resource_strings.h"
@@ -91,23 +88,13 @@ QPixmap iconPixmap(int index, int size = 16) {
 
 }  // namespace
 
-LearningPage::LearningPage(TFormMain* main) : QWidget(main), m_main(main) {
+LearningPage::LearningPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PageLearning"));
   m_engine = std::make_unique<LearningEngine>(m_environment, *this, this);
   m_preview = new TFormPreview(this);
   buildUi();
   retranslateUi();
   learning_setSelectionHost(this);
-  audio_attachToMainWindow(*main);
-  if (DashboardPage* dashboard = main->dashboardPage()) {
-    connect(dashboard, &DashboardPage::learningRequested, this, [](const LearningRequest& request) {
-      learning_select(request.type, request.allLessons, request.limitTo30, request.lesson, request.lessons);
-    });
-    connect(this, &LearningPage::phaseCompleted, dashboard, [dashboard] {
-      dashboard->dashboard_update(-1);
-      dashboard->dashboard_refreshStatistics();
-    });
-  }
 }
 
 LearningPage::~LearningPage() { learning_setSelectionHost(nullptr); }
@@ -439,14 +426,9 @@ void LearningPage::showPreview(const QString& query) { m_preview->showForQuery(q
 
 void LearningPage::startPhase(TLearningItemArray items, const LearningSelection& selection) {
   // Method and query type are the dashboard's choices, fixed while learning.
-  LearningMethod method = LearningMethod::Classic;
-  QueryType queryType = QueryType::Keyboard;
-  if (auto* combo = m_main->findChild<QComboBox*>(QStringLiteral("ComboBoxLearningMethod")))
-    method = combo->currentIndex() == 1 ? LearningMethod::Patience : LearningMethod::Classic;
-  if (auto* combo = m_main->findChild<QComboBox*>(QStringLiteral("ComboBoxQueryType")))
-    queryType = combo->currentIndex() == 1 ? QueryType::QuickCheck : QueryType::Keyboard;
-  m_main->showPage(TFormMain::PageLearning);
-  m_engine->start(std::move(items), method, queryType, selection);
+  const LearningChoices choices = m_choices ? m_choices() : LearningChoices{};
+  Q_EMIT pageShowRequested();
+  m_engine->start(std::move(items), choices.method, choices.queryType, selection);
   if (m_engine->isRunning() && m_memo->isVisible() && m_memo->isEnabled()) {
     // Coming from the preview window, the main window must be active again
     // before the answer field can hold the keyboard.
@@ -641,7 +623,7 @@ void LearningPage::setBusy(bool busy) {
 
 void LearningPage::phaseEnded(bool completed) {
   if (completed) Q_EMIT phaseCompleted();
-  m_main->showPage(TFormMain::PageDashboard);
+  Q_EMIT leaveRequested();
 }
 
 // --- keys ---

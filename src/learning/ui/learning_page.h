@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "learning/learning_engine.h"
@@ -16,7 +17,6 @@ class QScrollArea;
 class QStackedWidget;
 class QToolButton;
 class ShapeWidget;
-class TFormMain;
 class TFormPreview;
 
 // Page 3 of the main window: shows the running learning phase. The engine
@@ -28,13 +28,18 @@ class LearningPage final : public QWidget, public LearningView, public LearningS
   Q_DISABLE_COPY_MOVE(LearningPage)
 
 public:
-  explicit LearningPage(TFormMain* main);
+  // The page only signals; the main window wires its requests and gives it
+  // the learner's method and query type.
+  explicit LearningPage(QWidget* parent = nullptr);
   ~LearningPage() override;
 
   LearningEngine& engine() { return *m_engine; }
   TFormPreview* preview() const { return m_preview; }
   // After the current item was corrected elsewhere.
   void reloadCurrentItem() { m_engine->learning_reloadCurrentItem(); }
+  // Where the method and query type of a new phase come from (Classic and
+  // Keyboard when none is set).
+  void setChoicesProvider(std::function<LearningChoices()> provider) { m_choices = std::move(provider); }
 
   // LearningSelectionHost
   void showPreview(const QString& query) override;
@@ -60,6 +65,10 @@ Q_SIGNALS:
   void characterTableTargetChanged(QPlainTextEdit* memo);
   // A completed phase was stored: the dashboard must be refreshed.
   void phaseCompleted();
+  // A phase starts: the page must be shown.
+  void pageShowRequested();
+  // The phase ended (completed or cancelled): back to the dashboard.
+  void leaveRequested();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,7 +84,7 @@ private:
   void setDecisionButton(QPushButton* button, const QString& text, const QColor& colour, bool isDefault);
   void applyQuestionTexts(const LearningQuestion& question);
 
-  TFormMain* m_main = nullptr;
+  std::function<LearningChoices()> m_choices;
   SystemLearningEnvironment m_environment;
   std::unique_ptr<LearningEngine> m_engine;
   TFormPreview* m_preview = nullptr;

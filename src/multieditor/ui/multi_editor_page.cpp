@@ -7,10 +7,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/ui/form_main.h"
 #include "dashboard/dashboard_icons.h"
 
-MultiEditorPage::MultiEditorPage(TFormMain* main) : QWidget(main), m_main(main) {
+MultiEditorPage::MultiEditorPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PageMultiEditor"));
   auto* layout = new QVBoxLayout(this);
   auto* topBar = new QHBoxLayout;
@@ -24,7 +23,7 @@ MultiEditorPage::MultiEditorPage(TFormMain* main) : QWidget(main), m_main(main) 
   m_exit->setAutoRaise(true);
   m_exit->setIconSize(QSize(32, 32));
   m_exit->setIcon(QPixmap::fromImage(dashboardIcon(DashboardIcon::CloseFile, 32)));
-  connect(m_exit, &QToolButton::clicked, this, [this] { ToolButtonMultiEditorExitClick(); });
+  connect(m_exit, &QToolButton::clicked, this, &MultiEditorPage::leaveRequested);
   topBar->addWidget(m_title);
   topBar->addStretch();
   topBar->addWidget(m_exit);
@@ -32,10 +31,6 @@ MultiEditorPage::MultiEditorPage(TFormMain* main) : QWidget(main), m_main(main) 
   layout->addStretch();
   retranslate();
 }
-
-void MultiEditorPage::enter() { m_main->showPage(TFormMain::PageMultiEditor); }
-
-void MultiEditorPage::ToolButtonMultiEditorExitClick() { m_main->leaveMultiEditor(); }
 
 void MultiEditorPage::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();

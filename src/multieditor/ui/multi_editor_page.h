@@ -5,7 +5,6 @@
 class QEvent;
 class QLabel;
 class QToolButton;
-class TFormMain;
 
 // Page 4 of the main window: the editor of a group of vocabulary files. Its
 // top bar carries the title and the way back to the start page.
@@ -14,19 +13,18 @@ class MultiEditorPage final : public QWidget {
   Q_DISABLE_COPY_MOVE(MultiEditorPage)
 
 public:
-  explicit MultiEditorPage(TFormMain* main);
+  explicit MultiEditorPage(QWidget* parent = nullptr);
 
-  // Enters the page from the start page.
-  void enter();
+Q_SIGNALS:
+  // The way back to the start page was taken.
+  void leaveRequested();
 
 protected:
   void changeEvent(QEvent* event) override;
 
 private:
   void retranslate();
-  void ToolButtonMultiEditorExitClick();
 
-  TFormMain* m_main = nullptr;
   QLabel* m_title = nullptr;
   QToolButton* m_exit = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "audio/ui/audio_startup.h"
+#include "app/ui/audio_startup.h"
 
 #include "app/ui/form_main.h"
 #include "app/ui/start_page.h"
