@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -143,4 +144,50 @@ TEST_F(LanguageTest, StartUpChecksForUpdatesOnceAndAnnouncesANewerBuild) {
   EXPECT_EQ(m_window->statusText(0), QStringLiteral("An update is available: 5.0 beta 1"));
   EXPECT_EQ(server.request().count("GET /whver.txt"), 1);
   EXPECT_TRUE(m_messages.shown.empty());
+}
+
+namespace {
+
+// Texts a window still shows in English although the catalogue translates
+// them: the sign of a window that does not re-translate.
+QStringList englishLeft(const QWidget& root, const PoCatalogue& catalogue) {
+  QStringList left;
+  auto check = [&](const QObject* owner, const QString& text) {
+    if (text.isEmpty()) return;
+    const QString translated = catalogue.lookup(text);
+    if (!translated.isEmpty() && translated != text) left << owner->objectName() + QStringLiteral(": ") + text;
+  };
+  QList<QWidget*> widgets = root.findChildren<QWidget*>();
+  widgets.prepend(const_cast<QWidget*>(&root));
+  for (const QWidget* widget : widgets) {
+    check(widget, widget->toolTip());
+    if (widget->isWindow()) check(widget, widget->windowTitle());
+    if (auto* label = qobject_cast<const QLabel*>(widget)) check(widget, label->text());
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) check(widget, button->text());
+    if (auto* group = qobject_cast<const QGroupBox*>(widget)) check(widget, group->title());
+    if (auto* menu = qobject_cast<const QMenu*>(widget)) check(widget, menu->title());
+    if (auto* tabs = qobject_cast<const QTabWidget*>(widget))
+      for (int i = 0; i < tabs->count(); ++i) check(widget, tabs->tabText(i));
+    for (const QAction* action : widget->actions()) {
+      check(action, action->text());
+      check(action, action->toolTip() == action->text() ? QString() : action->toolTip());
+    }
+  }
+  left.removeDuplicates();
+  return left;
+}
+
+}  // namespace
+
+TEST_F(LanguageTest, NoWindowKeepsEnglishTextsAfterSwitchingToGerman) {
+  VocabularyFixture file;
+  writePreference(QString::fromLatin1(pref::GUILanguage), QStringLiteral("en"));
+  start();
+  ASSERT_TRUE(m_window->openVocabularyFile(file.path(), 0));
+  menuEntry(*m_window, QStringLiteral("de"))->trigger();
+  const std::optional<PoCatalogue> german = PoCatalogue::read(cataloguePath(QStringLiteral("de")));
+  ASSERT_TRUE(german);
+  // The main window with every page and every dialog it owns.
+  const QStringList left = englishLeft(*m_window, *german);
+  EXPECT_TRUE(left.isEmpty()) << "Still English:\n" << left.join(u'\n').toStdString();
 }
