@@ -93,8 +93,7 @@ bool PoCatalogue::contains(const QString& msgid, const QString& context) const {
   return m_messages.contains(key(context, msgid));
 }
 
-QString PoTranslator::translate(const char* context, const char* sourceText, const char* disambiguation,
-                                int) const {
+QString PoTranslator::translate(const char* context, const char* sourceText, const char* disambiguation, int) const {
   if (!m_catalogue || !sourceText || !*sourceText) return {};
   return m_catalogue->lookup(QString::fromUtf8(sourceText),
                              {QString::fromUtf8(disambiguation), QString::fromUtf8(context)});
@@ -150,8 +149,10 @@ TTranslatorInfo translatorInfoFromHeader(const QString& header) {
   for (const QString& line : header.split(u'\n')) {
     const QStringList parts = line.split(u':');
     if (parts.size() != 2) continue;
-    if (parts.at(0) == QLatin1String("Last-Translator")) info.translator = trimText(parts.at(1));
-    else if (parts.at(0) == QLatin1String("Language-Team")) info.team = trimText(parts.at(1));
+    if (parts.at(0) == QLatin1String("Last-Translator"))
+      info.translator = trimText(parts.at(1));
+    else if (parts.at(0) == QLatin1String("Language-Team"))
+      info.team = trimText(parts.at(1));
   }
   return info;
 }

@@ -10,7 +10,7 @@
 // One gettext catalogue in memory, read with libgettextpo. Messages are keyed
 // by their context (empty when the entry has none) and their English text.
 class PoCatalogue final {
-public:
+ public:
   // Reads the file; std::nullopt when it is missing or has a syntax error.
   static std::optional<PoCatalogue> read(const QString& fileName);
 
@@ -23,7 +23,7 @@ public:
   const QString& header() const { return m_header; }
   qsizetype size() const { return m_messages.size(); }
 
-private:
+ private:
   static QString key(const QString& context, const QString& msgid) { return context + QChar(4) + msgid; }
   QHash<QString, QString> m_messages;
   QString m_header;
@@ -35,7 +35,7 @@ private:
 class PoTranslator final : public QTranslator {
   Q_OBJECT
 
-public:
+ public:
   using QTranslator::QTranslator;
   void setCatalogue(std::optional<PoCatalogue> catalogue) { m_catalogue = std::move(catalogue); }
   bool hasCatalogue() const { return m_catalogue.has_value(); }
@@ -43,7 +43,7 @@ public:
                     int n = -1) const override;
   bool isEmpty() const override { return !m_catalogue; }
 
-private:
+ private:
   std::optional<PoCatalogue> m_catalogue;
 };
 

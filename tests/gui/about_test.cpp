@@ -23,7 +23,7 @@
 namespace {
 
 class AboutTest : public ::testing::Test {
-protected:
+ protected:
   AboutTest() {
     m_about.setUrlOpener([this](const QUrl& url) {
       m_opened << url;
@@ -63,7 +63,8 @@ TEST_F(AboutTest, FiveTabsWithTheFixedAndMeasuredValues) {
   EXPECT_TRUE(text("LabelLicence").startsWith(QStringLiteral("The software is provided \"as is\", without warranty")));
   EXPECT_TRUE(text("LabelLicence").endsWith(QStringLiteral("or other dealings in the software.")));
   EXPECT_FALSE(findNamed<QLabel>(m_about, "LabelTranslator")->isVisibleTo(&m_about));
-  for (const char* link : {"LabelWortholmHomepage", "LabelBassUrl", "LabelSqliteUrl", "LabelIconsUrl1", "LabelIconsUrl2"})
+  for (const char* link :
+       {"LabelWortholmHomepage", "LabelBassUrl", "LabelSqliteUrl", "LabelIconsUrl1", "LabelIconsUrl2"})
     EXPECT_TRUE(QUrl(text(link)).scheme() == QLatin1String("https")) << link;
 }
 

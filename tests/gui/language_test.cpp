@@ -41,7 +41,7 @@ QAction* menuEntry(const TFormMain& window, const QString& code) {
 }
 
 class LanguageTest : public ::testing::Test {
-protected:
+ protected:
   void TearDown() override { SelectLanguage(QStringLiteral("en")); }
   void start() {
     m_window = std::make_unique<TFormMain>();

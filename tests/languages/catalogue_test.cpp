@@ -25,7 +25,8 @@ TEST(ShippedCatalogueTest, GermanTranslatesEveryResourceStringAndWindowText) {
   QStringList missing, wrongPlaceholders;
   for (const TTranslatableText& text : texts) {
     const QString translation = german->lookup(text.msgid, {text.context});
-    if (translation.isEmpty()) missing << text.reference + QStringLiteral(": ") + text.msgid;
+    if (translation.isEmpty())
+      missing << text.reference + QStringLiteral(": ") + text.msgid;
     else if (placeholders(translation) != placeholders(text.msgid))
       wrongPlaceholders << text.reference + QStringLiteral(": ") + translation;
   }
@@ -37,7 +38,8 @@ TEST(ShippedCatalogueTest, BothCataloguesAreReadableAndOnlyGermanCreditsATransla
   const QDir dir(languagesSource());
   EXPECT_EQ(languageCodesInDirectory(dir.path()).size(), 2);
   for (const char* code : {"de", "en"}) {
-    const std::optional<PoCatalogue> catalogue = PoCatalogue::read(dir.filePath(catalogueFileName(QString::fromLatin1(code))));
+    const std::optional<PoCatalogue> catalogue =
+        PoCatalogue::read(dir.filePath(catalogueFileName(QString::fromLatin1(code))));
     ASSERT_TRUE(catalogue) << code;
     const TTranslatorInfo info = translatorInfoFromHeader(catalogue->header());
     EXPECT_EQ(info.translator.isEmpty(), QByteArray(code) == "en") << code;

@@ -1,8 +1,8 @@
 // Catalogue reading, the start language, the catalogue list and the
 // translator credit.
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -15,17 +15,22 @@ namespace {
 
 // Sets or clears an environment variable for the lifetime of the object.
 class ScopedEnv final {
-public:
-  ScopedEnv(const char* name, const QByteArray& value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name)) {
-    if (value.isNull()) qunsetenv(name);
-    else qputenv(name, value);
+ public:
+  ScopedEnv(const char* name, const QByteArray& value)
+      : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name)) {
+    if (value.isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, value);
   }
   ~ScopedEnv() {
-    if (m_had) qputenv(m_name, m_old);
-    else qunsetenv(m_name);
+    if (m_had)
+      qputenv(m_name, m_old);
+    else
+      qunsetenv(m_name);
   }
 
-private:
+ private:
   const char* m_name;
   QByteArray m_old;
   bool m_had;
@@ -160,8 +165,8 @@ TEST(StartLanguageTest, PreferenceCommandLineAndEnvironmentInTheirOrder) {
 TEST(LanguageListTest, CodesBetweenTheFirstTwoDotsWithAtLeastTwoLetters) {
   TemporaryUserDirectory user;
   const QDir dir(user.path());
-  for (const char* name : {"wortholm5.de.po", "wortholm5.pt_BR.po", "wortholm5.x.po", "notes.txt", "wortholm5.po",
-                           "other.fr.extra.po"})
+  for (const char* name :
+       {"wortholm5.de.po", "wortholm5.pt_BR.po", "wortholm5.x.po", "notes.txt", "wortholm5.po", "other.fr.extra.po"})
     writeTextFile(dir.filePath(QString::fromLatin1(name)), "");
   QStringList codes = languageCodesInDirectory(user.path());
   codes.sort();

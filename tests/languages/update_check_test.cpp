@@ -13,7 +13,7 @@
 namespace {
 
 class ScopedUpdateUrl final {
-public:
+ public:
   explicit ScopedUpdateUrl(const QString& url) { qputenv("WORTHOLM_UPDATE_URL", url.toUtf8()); }
   ~ScopedUpdateUrl() { qunsetenv("WORTHOLM_UPDATE_URL"); }
 };
@@ -44,8 +44,10 @@ TEST(UpdateAnnouncementTest, TwoLinesAndABuildAbove105) {
   };
   for (const Case& c : cases) {
     const std::optional<QString> text = updateAnnouncement(QString::fromUtf8(c.file));
-    if (c.expected) EXPECT_EQ(text, QString::fromUtf8(c.expected)) << c.file;
-    else EXPECT_EQ(text, std::nullopt) << c.file;
+    if (c.expected)
+      EXPECT_EQ(text, QString::fromUtf8(c.expected)) << c.file;
+    else
+      EXPECT_EQ(text, std::nullopt) << c.file;
   }
 }
 

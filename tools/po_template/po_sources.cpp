@@ -20,11 +20,20 @@ QString readLiteral(const QString& code, qsizetype& pos) {
     if (c == u'\\' && pos + 1 < code.size()) {
       const QChar e = code.at(++pos);
       switch (e.unicode()) {
-        case 'n': bytes += '\n'; break;
-        case 't': bytes += '\t'; break;
-        case 'r': bytes += '\r'; break;
-        case '0': bytes += '\0'; break;
-        default: bytes += QString(e).toUtf8();
+        case 'n':
+          bytes += '\n';
+          break;
+        case 't':
+          bytes += '\t';
+          break;
+        case 'r':
+          bytes += '\r';
+          break;
+        case '0':
+          bytes += '\0';
+          break;
+        default:
+          bytes += QString(e).toUtf8();
       }
     } else {
       bytes += QString(c).toUtf8();
@@ -132,12 +141,23 @@ QByteArray quoted(const QString& text) {
   QByteArray out = "\"";
   for (const char c : text.toUtf8()) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: out += c;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out += c;
     }
   }
   return out + '"';

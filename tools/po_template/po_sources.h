@@ -8,9 +8,9 @@
 // The translatable texts of the program, gathered for the catalogue template
 // and for the check that a catalogue covers them.
 struct TTranslatableText {
-  QString msgid;       // the English text
-  QString context;     // resource identifier or window class; "" when unknown
-  QString reference;   // "file:line" or the resource identifier
+  QString msgid;      // the English text
+  QString context;    // resource identifier or window class; "" when unknown
+  QString reference;  // "file:line" or the resource identifier
 };
 
 // Every resource string of the table, with its identifier as context.

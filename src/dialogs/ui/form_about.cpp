@@ -46,9 +46,9 @@ QString gettextVersion() {
 }  // namespace
 
 TFormAbout::TFormAbout(QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TFormAbout>()), m_openUrl([](const QUrl& url) {
-        return QDesktopServices::openUrl(url);
-      }) {
+    : QDialog(parent),
+      m_ui(std::make_unique<Ui::TFormAbout>()),
+      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   m_ui->setupUi(this);
   setObjectName(QStringLiteral("FormAbout"));
   m_ui->Image1->setPixmap(QPixmap::fromImage(drawProgramLogo(240, 60)));
@@ -70,8 +70,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     connect(link, &LinkLabel::clicked, this, [this, link] { m_openUrl(QUrl(link->text())); });
   connect(m_ui->LabelWortholmEmail, &LinkLabel::clicked, this,
           [this] { m_openUrl(QUrl(QStringLiteral("mailto:") + m_ui->LabelWortholmEmail->text())); });
-  connect(m_ui->LabelPreferencesDirectory, &LinkLabel::clicked, this,
-          &TFormAbout::LabelPreferencesDirectoryClick);
+  connect(m_ui->LabelPreferencesDirectory, &LinkLabel::clicked, this, &TFormAbout::LabelPreferencesDirectoryClick);
   connect(m_ui->BitBtnShowCommandLineSyntax, &QPushButton::clicked, this, [] {
     messageInterface().showMessage(MessageInterface::Icon::Information, latin1(kApplicationTitle), helpText());
   });

@@ -16,7 +16,7 @@ class TFormAbout final : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TFormAbout)
 
-public:
+ public:
   explicit TFormAbout(QWidget* parent = nullptr);
   ~TFormAbout() override;
 
@@ -28,10 +28,10 @@ public:
   // tests put a recorder here.
   void setUrlOpener(std::function<bool(const QUrl&)> opener) { m_openUrl = std::move(opener); }
 
-protected:
+ protected:
   void changeEvent(QEvent* event) override;
 
-private:
+ private:
   void setLibraryTexts();
   void fillParameterGrid();
   void LabelPreferencesDirectoryClick();

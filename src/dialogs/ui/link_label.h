@@ -8,18 +8,18 @@
 class LinkLabel final : public QLabel {
   Q_OBJECT
 
-public:
+ public:
   explicit LinkLabel(QWidget* parent = nullptr);
 
-Q_SIGNALS:
+ Q_SIGNALS:
   void clicked();
 
-protected:
+ protected:
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+ private:
   void setUnderline(bool on);
 };
 
@@ -27,9 +27,9 @@ private:
 class ShapeFrame final : public QFrame {
   Q_OBJECT
 
-public:
+ public:
   using QFrame::QFrame;
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 };
