@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 DEMO_FILE := $(BUILD_DIR)/examples/demo.vok5
 
-.PHONY: all deps configure build run test gallery bench clean
+.PHONY: all deps configure build run test gallery bench po-template clean
 
 all: build
 
@@ -24,6 +24,10 @@ test: build
 
 gallery: build
 	cmake --build $(BUILD_DIR) --target gallery
+
+# Template of every interface text for translators (build/wortholm5.pot).
+po-template: build
+	cmake --build $(BUILD_DIR) --target po-template
 
 bench: build
 	bench/run-benchmarks.sh $(BUILD_DIR)
