@@ -32,6 +32,7 @@ po-template: build
 bench: build
 	bench/run-benchmarks.sh $(BUILD_DIR)
 	bench/run-editor-benchmarks.sh $(BUILD_DIR)
+	bench/run-multieditor-benchmark.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -63,6 +63,18 @@
   X(rsdiaryday05, "Thu")                                                                                          \
   X(rsdiaryday06, "Fri")                                                                                          \
   X(rsdiaryday07, "Sat")                                                                                          \
+  X(rsdiarymonth01, "January")                                                                                    \
+  X(rsdiarymonth02, "February")                                                                                   \
+  X(rsdiarymonth03, "March")                                                                                      \
+  X(rsdiarymonth04, "April")                                                                                      \
+  X(rsdiarymonth05, "May")                                                                                        \
+  X(rsdiarymonth06, "June")                                                                                       \
+  X(rsdiarymonth07, "July")                                                                                       \
+  X(rsdiarymonth08, "August")                                                                                     \
+  X(rsdiarymonth09, "September")                                                                                  \
+  X(rsdiarymonth10, "October")                                                                                    \
+  X(rsdiarymonth11, "November")                                                                                   \
+  X(rsdiarymonth12, "December")                                                                                   \
   X(rsmiscuhrzeit, "Time")                                                                                        \
   X(rsmiscduration, "Duration")                                                                                   \
   X(rsmisclesson, "Lesson")                                                                                       \

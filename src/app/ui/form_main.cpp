@@ -27,12 +27,14 @@
 #include "app/ui/language_menu.h"
 #include "app/ui/start_page.h"
 #include "dashboard/ui/dashboard_page.h"
+#include "dashboard/ui/form_diary.h"
 #include "data/database.h"
 #include "data/lessons.h"
 #include "dialogs/ui/form_about.h"
 #include "dialogs/ui/form_file_settings.h"
 #include "dialogs/ui/form_new.h"
 #include "editing/ui/editor_page.h"
+#include "exchange/ui/form_convert_vok2.h"
 #include "learning/learning_selection.h"
 #include "learning/ui/learning_page.h"
 #include "multieditor/ui/multi_editor_page.h"
@@ -110,6 +112,9 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
 
   m_formNew = new TFormNew(this);
   m_formFileSettings = new TFormFileSettings(this);
+  m_formDiary = new TFormDiary(this);
+  m_formConvertVok2 = new TFormConvertVok2(this);
+  connect(m_actionConvertVok2, &QAction::triggered, m_formConvertVok2, &TFormConvertVok2::showMe);
   m_formAbout = new TFormAbout(this);
   connect(m_actionAbout, &QAction::triggered, m_formAbout, &TFormAbout::showMe);
   language_attachToMainWindow(*this);
@@ -135,7 +140,10 @@ void TFormMain::wirePages() {
 
   connect(m_startPage, &StartPage::newFileRequested, this, &TFormMain::createNewFile);
   connect(m_startPage, &StartPage::openFileRequested, this, &TFormMain::openFromDialog);
-  connect(m_startPage, &StartPage::multiEditorRequested, this, [this] { showPage(PageMultiEditor); });
+  connect(m_startPage, &StartPage::multiEditorRequested, this, [this] {
+    showPage(PageMultiEditor);
+    m_multiEditorPage->multieditor_enter();
+  });
   connect(m_startPage, &StartPage::fileChosen, this,
           [this](const QString& file, int direction) { openVocabularyFile(file, direction); });
 
@@ -147,6 +155,7 @@ void TFormMain::wirePages() {
   connect(dashboard, &DashboardPage::layoutRequested, this, &TFormMain::updatePositionsAndSizes);
   connect(dashboard, &DashboardPage::closeFileRequested, this, &TFormMain::closeVocabularyFile);
   connect(dashboard, &DashboardPage::editorRequested, editor, &EditorPage::editor_show);
+  connect(dashboard, &DashboardPage::diaryRequested, m_formDiary, &TFormDiary::diary_zeigMich);
   connect(dashboard, &DashboardPage::fileSettingsRequested, this, [this, dashboard] {
     m_formFileSettings->exec();
     dashboard->dashboard_update(-1);

@@ -15,7 +15,9 @@ class LearningPage;
 class MultiEditorPage;
 class StartPage;
 class TFormAbout;
+class TFormDiary;
 class TFormFileSettings;
+class TFormConvertVok2;
 class TFormNew;
 
 // The main window: one page container whose visible page is the program's
@@ -50,6 +52,7 @@ public:
   TFormNew* formNew() const { return m_formNew; }
   TFormFileSettings* formFileSettings() const { return m_formFileSettings; }
   TFormAbout* formAbout() const { return m_formAbout; }
+  TFormDiary* formDiary() const { return m_formDiary; }
   QMenu* languageMenu() const { return m_menuLanguage; }
 
   // --- start-up and files ---
@@ -123,6 +126,8 @@ private:
   TFormNew* m_formNew = nullptr;
   TFormFileSettings* m_formFileSettings = nullptr;
   TFormAbout* m_formAbout = nullptr;
+  TFormDiary* m_formDiary = nullptr;
+  TFormConvertVok2* m_formConvertVok2 = nullptr;
   std::map<StartupStep, std::function<void()>> m_startupSteps;
   bool m_started = false;
   bool m_starting = false;

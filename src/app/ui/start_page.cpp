@@ -13,6 +13,7 @@
 
 #include "base/drawn_icons.h"
 #include "base/preferences.h"
+#include "base/ui/icon_header_view.h"
 #include "data/start_lists.h"
 #include "base/ui/icon_theme.h"
 #include "resources/resource_strings.h"
@@ -27,26 +28,6 @@ const QColor kQueueWarningColour(232, 79, 79);
 QPixmap pixmapOf(const QImage& image) { return QPixmap::fromImage(image); }
 
 }  // namespace
-
-FavouritesHeader::FavouritesHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-
-void FavouritesHeader::setSectionIcons(std::vector<QPixmap> icons) {
-  m_icons = std::move(icons);
-  viewport()->update();
-}
-
-void FavouritesHeader::paintEvent(QPaintEvent* event) {
-  QHeaderView::paintEvent(event);
-  QPainter painter(viewport());
-  for (int section = 0; section < count() && static_cast<size_t>(section) < m_icons.size(); ++section) {
-    const QPixmap& icon = m_icons[static_cast<size_t>(section)];
-    if (icon.isNull() || isSectionHidden(section)) continue;
-    const QRect rect(sectionViewportPosition(section), 0, sectionSize(section), viewport()->height());
-    const QSize size = icon.deviceIndependentSize().toSize();
-    painter.drawPixmap(rect.x() + (rect.width() - size.width()) / 2, rect.y() + (rect.height() - size.height()) / 2,
-                       icon);
-  }
-}
 
 StartPage::StartPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PageStart"));
@@ -87,7 +68,7 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
 
   m_favourites = new QTableWidget(this);
   m_favourites->setObjectName(QStringLiteral("StringGridFav"));
-  m_header = new FavouritesHeader(m_favourites);
+  m_header = new IconHeaderView(m_favourites);
   m_favourites->setHorizontalHeader(m_header);
   m_favourites->setColumnCount(kFavouriteColumns);
   m_favourites->verticalHeader()->hide();

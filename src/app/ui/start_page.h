@@ -6,28 +6,12 @@
 
 #include <vector>
 
+class IconHeaderView;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QTableWidget;
-
-// Header of the favourites table: icons drawn centred over the empty header
-// texts, which the default header would put at the left. Drawn after the
-// header's own paint, since sections painted one by one do not reach a grab.
-class FavouritesHeader final : public QHeaderView {
-  Q_OBJECT
-
-public:
-  explicit FavouritesHeader(QWidget* parent);
-  void setSectionIcons(std::vector<QPixmap> icons);
-
-protected:
-  void paintEvent(QPaintEvent* event) override;
-
-private:
-  std::vector<QPixmap> m_icons;
-};
 
 // Page 0 of the main window: new, open and multi-file editor buttons, the
 // favourites table and the recently opened files.
@@ -66,7 +50,7 @@ private:
   QPushButton* m_buttonOpen = nullptr;
   QPushButton* m_buttonMultiEditor = nullptr;
   QTableWidget* m_favourites = nullptr;
-  FavouritesHeader* m_header = nullptr;
+  IconHeaderView* m_header = nullptr;
   QComboBox* m_recent = nullptr;
   QWidget* m_panelBass = nullptr;
   QLabel* m_bassLabel = nullptr;

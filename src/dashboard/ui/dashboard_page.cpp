@@ -34,6 +34,7 @@
 #include "dashboard/language_icon.h"
 #include "dashboard/picture_canvas.h"
 #include "dashboard/statistics_list.h"
+#include "dashboard/ui/bitmap_list_delegate.h"
 #include "data/database.h"
 #include "data/lessons.h"
 #include "data/settings.h"
@@ -79,23 +80,6 @@ protected:
 };
 
 // Draws entry i of the lesson statistics list as its prepared bitmap.
-class BitmapDelegate final : public QStyledItemDelegate {
-public:
-  BitmapDelegate(const std::vector<QImage>& bitmaps, QObject* parent)
-      : QStyledItemDelegate(parent), m_bitmaps(bitmaps) {}
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const auto row = static_cast<size_t>(index.row());
-    if (row < m_bitmaps.size()) painter->drawImage(option.rect.topLeft(), m_bitmaps[row]);
-  }
-  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
-    const auto row = static_cast<size_t>(index.row());
-    return row < m_bitmaps.size() ? m_bitmaps[row].size() : QSize(0, kStatisticsListItemHeight);
-  }
-
-private:
-  const std::vector<QImage>& m_bitmaps;
-};
-
 QToolButton* toolButton(const char* name, const QImage& icon, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -467,7 +451,7 @@ QWidget* DashboardPage::buildLowerRightPanel() {
   m_oneLessonTabs->addTab(m_pieSingle, QString());
   m_lessonStatisticsList = new QListWidget(m_oneLessonTabs);
   m_lessonStatisticsList->setObjectName(QStringLiteral("ListBoxLessonStatistics"));
-  m_lessonStatisticsList->setItemDelegate(new BitmapDelegate(m_statisticsBitmaps, m_lessonStatisticsList));
+  m_lessonStatisticsList->setItemDelegate(new BitmapListDelegate(m_statisticsBitmaps, m_lessonStatisticsList));
   m_lessonStatisticsList->setUniformItemSizes(true);
   m_oneLessonTabs->addTab(m_lessonStatisticsList, QString());
   m_tilesArea = new QScrollArea(m_oneLessonTabs);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QIODevice;
+
+// One rule of a conversion table: every occurrence of the search text is
+// replaced by the replacement.
+struct TConversionRule {
+  QString Search;
+  QString Replacement;
+  bool operator==(const TConversionRule&) const = default;
+};
+using TConversionRuleArray = std::vector<TConversionRule>;
+
+// The table a new opening starts with: a double quote becomes an apostrophe,
+// so the quoted fields of the written CSV file stay intact.
+TConversionRuleArray rules_defaultTable();
+
+// A .rules file holds two lines per rule, search text then replacement, each
+// ended by a line feed. Lines are taken as they are (no trimming); CR LF and a
+// lone CR end a line too, so files edited elsewhere still read. An odd last
+// line gives a rule with an empty replacement.
+TConversionRuleArray rules_read(QIODevice& device);
+// UTF-8; false when the device refused a byte.
+bool rules_write(QIODevice& device, const TConversionRuleArray& rules);
+
+// Applies the rules in order, each to the result of the ones before. Search
+// text and replacement are trimmed first; a rule whose search text is then
+// empty does nothing. Replacement is case-sensitive, left to right and
+// non-overlapping.
+QString rules_apply(QString text, const TConversionRuleArray& rules);
