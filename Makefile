@@ -5,7 +5,7 @@ DEMO_FILE := $(BUILD_DIR)/examples/demo.vok5
 
 SANITIZE_DIR ?= build-sanitize
 
-.PHONY: all deps configure build run test gallery bench sanitize clean
+.PHONY: all deps configure build run test gallery bench sanitize po-template clean
 
 all: build
 
@@ -26,6 +26,10 @@ test: build
 
 gallery: build
 	cmake --build $(BUILD_DIR) --target gallery
+
+# Template of every interface text for translators (build/wortholm5.pot).
+po-template: build
+	cmake --build $(BUILD_DIR) --target po-template
 
 bench: build
 	bench/run-benchmarks.sh $(BUILD_DIR)

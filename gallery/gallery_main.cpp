@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
   // Pictures must not depend on the desktop they are made on.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("SDL_AUDIODRIVER", "dummy");
+  // English interface whatever the machine's locale; tests that need another
+  // language set it themselves.
+  qputenv("LANG", "en_US.UTF-8");
   qputenv("QT_SCALE_FACTOR", "1");
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);

@@ -5,6 +5,10 @@
   X(rsmessageboxinformation, "Information") \
   X(rsmisckeyboardshortcuts, "Keyboard shortcuts\r\rEditor\rF1: first vocabulary item\rF2: previous vocabulary item\rF3: next vocabulary item\rF4: last vocabulary item\rF5: go to comment (when language 2 vocabulary has the focus)") \
   X(rsmrulastvocfiles, "Recently opened vocabulary files") \
+  X(rsmiscnolanguagefiles, "Warning: No languages files (*.lang) could be found! Please check the settings.") \
+  X(rsmiscupdatecheckerror, "An error occurred while checking for updates:") \
+  X(rsmiscupdateavailable, "An update is available:") \
+  X(rsmiscupdatechecktimeout, "The update server did not answer within %s seconds.") \
   X(rsmiscclicktochangedirection, "Click to change direction") \
   X(rsmiscfilename, "Filename") \
   X(rsmisctotalnumber, "Total number") \

@@ -2,6 +2,10 @@
 
 // Resource strings of settings and auxiliary dialogs: X(identifier, "English text").
 #define WH_RS_DIALOGS(X) \
+  X(rsmiscversion, "Version") \
+  X(rsaboutcmdlineparameter, "Parameter") \
+  X(rsmiscerroropeningpreferencesdirectory, "There was an error while opening the preferences directory.") \
+  X(rsmessageboxdirectorydoesnotexist, "The directory does not exist.") \
   X(rsnewhintlanguages, "When you edit vocabulary, you enter \"Language 1\" at first and then \"Language 2\". This order is independent of the direction with which you want to learn the vocabulary.") \
   X(rsnewentertitle, "Please enter title!") \
   X(rsnewenterlanguage1, "Please enter language 1!") \

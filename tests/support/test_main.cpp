@@ -18,6 +18,9 @@ using TestApplication = QGuiApplication;
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("SDL_AUDIODRIVER", "dummy");
+  // English interface whatever the machine's locale; tests that need another
+  // language set it themselves.
+  qputenv("LANG", "en_US.UTF-8");
   qputenv("LC_NUMERIC", "C");
   QStandardPaths::setTestModeEnabled(true);
   ::testing::InitGoogleTest(&argc, argv);

@@ -24,12 +24,14 @@
 #include "base/preferences.h"
 #include "data/start_lists.h"
 #include "app/ui/audio_startup.h"
+#include "app/ui/language_menu.h"
 #include "app/ui/start_page.h"
 #include "dashboard/ui/dashboard_page.h"
 #include "dashboard/ui/form_diary.h"
 #include "data/database.h"
 #include "data/file_infos.h"
 #include "data/lessons.h"
+#include "dialogs/ui/form_about.h"
 #include "dialogs/ui/form_file_settings.h"
 #include "dialogs/ui/form_new.h"
 #include "dialogs/ui/form_character_table.h"
@@ -133,6 +135,9 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     updatePositionsAndSizes();
   });
   connectExchangeDialogs();
+  m_formAbout = new TFormAbout(this);
+  connect(m_actionAbout, &QAction::triggered, m_formAbout, &TFormAbout::showMe);
+  language_attachToMainWindow(*this);
 
   wirePages();
 
@@ -317,7 +322,10 @@ void TFormMain::UpdateTranslation() {
   if (currentPage() == PageStart) {
     m_startPage->start_fillMRUComboBox();
     m_startPage->start_generateFavTable();
-    runStartupStep(StartupStep::UpdateCheck);
+    // During start-up the update check runs once, as the last step.
+    if (!m_starting) runStartupStep(StartupStep::UpdateCheck);
+  } else if (currentPage() == PageDashboard) {
+    m_dashboardPage->dashboard_update();
   }
 }
 
@@ -345,6 +353,7 @@ void TFormMain::runStartupStep(StartupStep step) {
 void TFormMain::initAtFirstStart() {
   if (m_started) return;
   m_started = true;
+  m_starting = true;
   m_startPage->setBassPanelVisible(false);
   setWindowTitle(QString::fromLatin1(kProgramVersionText));
   showPage(PageStart);
@@ -363,6 +372,7 @@ void TFormMain::initAtFirstStart() {
   runStartupStep(StartupStep::SoundCheck);
   QCoreApplication::processEvents();
   start_processCommandLine();
+  m_starting = false;
   runStartupStep(StartupStep::UpdateCheck);
 }
 
@@ -441,6 +451,8 @@ void TFormMain::updateVocabularyCountInStatusBar() {
 void TFormMain::setStatusFileName(const QString& fileName) { m_statusFile->setText(fileName); }
 
 QString TFormMain::statusText(int panel) const { return panel == 0 ? m_statusFile->text() : m_statusCount->text(); }
+
+void TFormMain::setStatusText(int panel, const QString& text) { (panel == 0 ? m_statusFile : m_statusCount)->setText(text); }
 
 void TFormMain::updatePositionsAndSizes() {
   const int size = getFontSize();

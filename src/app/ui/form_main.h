@@ -14,6 +14,7 @@ class EditorPage;
 class LearningPage;
 class MultiEditorPage;
 class StartPage;
+class TFormAbout;
 class TFormDiary;
 class TFormFileSettings;
 class TFormConvertVok2;
@@ -58,6 +59,7 @@ public:
   TFormFileSettings* formFileSettings() const { return m_formFileSettings; }
   TFormMerge* formMerge() const { return m_formMerge; }
   TFormSettings* formSettings() const { return m_formSettings; }
+  TFormAbout* formAbout() const { return m_formAbout; }
   TFormDiary* formDiary() const { return m_formDiary; }
   TFormSearch* formSearch() const { return m_formSearch; }
   TFormLessonOverview* formLessonOverview() const { return m_formLessonOverview; }
@@ -87,6 +89,7 @@ public:
   void updateVocabularyCountInStatusBar();
   void setStatusFileName(const QString& fileName);
   QString statusText(int panel) const;
+  void setStatusText(int panel, const QString& text);
   void updatePositionsAndSizes();
   void restoreFormMainGeometry();
   void saveFormMainGeometry();
@@ -142,6 +145,7 @@ private:
   TFormFileSettings* m_formFileSettings = nullptr;
   TFormMerge* m_formMerge = nullptr;
   TFormSettings* m_formSettings = nullptr;
+  TFormAbout* m_formAbout = nullptr;
   TFormDiary* m_formDiary = nullptr;
   TFormConvertVok2* m_formConvertVok2 = nullptr;
   TFormSearch* m_formSearch = nullptr;
@@ -151,6 +155,7 @@ private:
   std::map<StartupStep, std::function<void()>> m_startupSteps;
   bool m_started = false;
   bool m_closeWithoutQuestion = false;
+  bool m_starting = false;
   bool m_geometryRestored = false;
 };
 

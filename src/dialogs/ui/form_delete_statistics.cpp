@@ -34,6 +34,11 @@ void TFormDeleteStatistics::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
+void TFormDeleteStatistics::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) m_ui->retranslateUi(this);
+  QDialog::changeEvent(event);
+}
+
 void TFormDeleteStatistics::updateApplyButton() {
   bool any = false;
   for (const QCheckBox* box : m_tasks) any = any || box->isChecked();

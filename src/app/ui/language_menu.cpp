@@ -1,0 +1,58 @@
+#include "app/ui/language_menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "app/ui/form_main.h"
+#include "app/update_check.h"
+#include "base/messages.h"
+#include "base/preferences.h"
+#include "base/translation.h"
+#include "resources/resource_strings.h"
+
+namespace {
+
+// Checks the entries whose caption is the code, ignoring case; true when one matched.
+bool checkEntries(QMenu* menu, const QString& code) {
+  bool matched = false;
+  for (QAction* action : menu->actions()) {
+    const bool match = action->text().compare(code, Qt::CaseInsensitive) == 0;
+    action->setChecked(match);
+    matched = matched || match;
+  }
+  return matched;
+}
+
+void chooseEntry(QMenu* menu, QAction* chosen) {
+  for (QAction* action : menu->actions()) action->setChecked(action == chosen);
+  writePreference(QString::fromLatin1(pref::GUILanguage), chosen->text());
+  SelectLanguage(chosen->text());
+}
+
+}  // namespace
+
+void initLanguageMenu(TFormMain& main) {
+  QMenu* menu = main.languageMenu();
+  QString code = getGUILanguage().left(2);
+  menu->clear();
+  for (const QString& entry : languageCodesInDirectory(getLanguagesDirectory())) {
+    QAction* action = menu->addAction(entry);
+    action->setObjectName(QStringLiteral("MenuItemLanguage_") + entry);
+    action->setCheckable(true);
+    QObject::connect(action, &QAction::triggered, menu, [menu, action] { chooseEntry(menu, action); });
+  }
+  if (!checkEntries(menu, code)) {
+    code = QStringLiteral("en");
+    messageInterface().showMessage(MessageInterface::Icon::Warning, rs::rsmessageboxwarning(),
+                                   rs::rsmiscnolanguagefiles());
+    checkEntries(menu, code);
+  }
+  SelectLanguage(code);
+}
+
+void language_attachToMainWindow(TFormMain& main) {
+  main.setStartupStep(TFormMain::StartupStep::LanguageMenu, [&main] { initLanguageMenu(main); });
+  main.setStartupStep(TFormMain::StartupStep::UpdateCheck, [&main] {
+    start_checkForUpdates([&main](int panel, const QString& text) { main.setStatusText(panel, text); });
+  });
+}
