@@ -108,8 +108,13 @@ int importCsv(const QStringList& args) {
   if (!openVocabularyFile(vocabulary)) return kFailure;
   CollectedMessages messages;
   bool imported = true;
-  if (parsed->has(QStringLiteral("skip-existing"))) imported = import_autoCheck({rows, checked}, columns, checked);
-  if (imported) imported = import_vocabulary({rows, checked}, columns, parsed->has(QStringLiteral("lesson")),
+  const bool skipExisting = parsed->has(QStringLiteral("skip-existing"));
+  if (skipExisting) imported = import_autoCheck({rows, checked}, columns, checked);
+  // Run again on the same rows, an import that skips existing ones has nothing
+  // left to do; for a script that is success, not the dialog's refusal of a
+  // grid whose boxes the learner cleared.
+  const bool nothingLeft = skipExisting && std::count(checked.begin(), checked.end(), char(1)) == 0;
+  if (imported && !nothingLeft) imported = import_vocabulary({rows, checked}, columns, parsed->has(QStringLiteral("lesson")),
                                              trimText(parsed->value(QStringLiteral("lesson"))));
   db_free();
   if (!imported) {
@@ -155,7 +160,7 @@ int exportCsv(const QStringList& args) {
   CollectedMessages messages;
   QStringList lessonNames;
   db_getLessonNames(lessonNames);
-  std::vector<qint64> lessonIds;
+  std::vector<std::int64_t> lessonIds;
   for (const QString& name : lessonNames) lessonIds.push_back(db_getLessonID(name));
   const QStringList wanted = parsed->values(QStringLiteral("lesson"));
   std::vector<char> checked(lessonNames.size(), wanted.isEmpty() ? 1 : 0);

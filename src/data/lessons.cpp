@@ -392,21 +392,21 @@ bool db_addVocabularyItemsToLessons(const TVocabularyItemArray& items, const QSt
     SQLite::Statement find(db, "SELECT LessonsID FROM Lessons WHERE Name=?;");
     SQLite::Statement addLesson(db, "INSERT INTO Lessons (Name) VALUES (?)");
     SQLite::Statement insert(db, kInsertItem);
-    QHash<QString, int> lessonIds;  // one look-up per distinct name
+    QHash<QString, std::int64_t> lessonIds;  // one look-up per distinct name
     std::array<std::string, 12> texts;
     for (std::size_t i = 0; i < items.size(); ++i) {
       const QString name = trimText(lessonNames.value(static_cast<qsizetype>(i)));
       auto known = lessonIds.constFind(name);
       if (known == lessonIds.constEnd()) {
-        int id = -1;
+        std::int64_t id = -1;
         dbx::bind(find, 1, name);
-        while (find.executeStep()) id = find.getColumn(0).getInt();
+        while (find.executeStep()) id = find.getColumn(0).getInt64();
         find.reset();
         if (id < 0) {
           dbx::bind(addLesson, 1, name);
           addLesson.exec();
           addLesson.reset();
-          id = static_cast<int>(db.getLastInsertRowid());
+          id = db.getLastInsertRowid();
         }
         known = lessonIds.insert(name, id);
       }

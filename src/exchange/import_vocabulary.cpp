@@ -90,7 +90,9 @@ bool import_vocabulary(const ImportRows& grid, const ImportColumns& columns, boo
   if (progress) progress(300);
   // Lessons and items in one transaction: one commit instead of one per new
   // lesson, and a failure leaves no lessons of a half import behind.
-  db_addVocabularyItemsToLessons(items, lessons);
+  // A failed write has already been reported; the caller must not announce
+  // an import that did not happen.
+  if (!db_addVocabularyItemsToLessons(items, lessons)) return false;
   if (progress) progress(1000);
   return true;
 }

@@ -33,6 +33,8 @@
   X(rscsvimportselectcolumnlanguage1, "Please select column for \"Language 1\"!") \
   X(rscsvimportselectcolumnlanguage2, "Please select column for \"Language 2\"!") \
   X(rscsvimportselectcolumnlesson, "Please select column for \"Lesson\"!") \
+  X(rscsvimportnocheckboxes, \
+    "All vocabulary items are unselected! Select at least one vocabulary item to do the import!") \
   X(rscsvimportnolessonname, "Please enter a name for the new lesson!") \
   X(rscsvimportemptylessonnames, "Empty lesson names are not allowed!") \
   X(rscsvimportreading, "Reading the CSV file...") \

@@ -170,7 +170,8 @@ TEST_F(CliTest, NewImportMergeExportAndCheckRoundTripTheItems) {
   EXPECT_EQ(cli({"lessons", made}).out, "Food\t2\nLesson\t1\nTravel\t1\n");
   const ProgramRun again = cli({"import-csv", made, csv, "--lesson", "More", "--language1-column", "2",
                                 "--language2-column", "3", "--skip-existing"});
-  EXPECT_EQ(again.exitCode, 0);
+  EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+  EXPECT_EQ(again.out, "Imported 0 of 4 rows.\n");
   EXPECT_EQ(cli({"lessons", made}).out, "Food\t2\nLesson\t1\nTravel\t1\n");
 
   const QString merged = m_user.filePath("merged.vok5");
@@ -183,7 +184,8 @@ TEST_F(CliTest, NewImportMergeExportAndCheckRoundTripTheItems) {
   const ProgramRun exported = cli({"export-csv", merged, out, "--columns", "lesson,language1,language2,comment",
                                    "--lesson", "Food", "--lesson", "Travel"});
   ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
-  EXPECT_EQ(readTextFile(out), "Food;apple;der Apfel;\nFood;\"bread; fresh\";das Brot;\"say \"\"Brot\"\"\"\n"
+  // Lessons by name, items in the order they were added.
+  EXPECT_EQ(readTextFile(out), "Food;\"bread; fresh\";das Brot;\"say \"\"Brot\"\"\"\nFood;apple;der Apfel;\n"
                                "Travel;\"two\nlines\";zwei Zeilen;\n");
   EXPECT_EQ(cli({"export-csv", merged, out}).exitCode, 1);  // exists
 

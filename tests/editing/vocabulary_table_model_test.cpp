@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include "data/connection.h"
 #include "data/lessons.h"
 #include "editing/vocabulary_table_model.h"
 #include "support/qt_printers.h"
@@ -59,7 +62,8 @@ TEST(SearchCondition, FindsByLikeRulesInTheCheckedFieldsOnly) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// A file with one item and a log of every update of it.
+// A file with one item; the program's own connection counts the rows it
+// changes (a trigger in the file would not run: files' triggers are off).
 class TableModel : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -67,16 +71,17 @@ protected:
     lesson = build.lesson("Lesson");
     id = build.item({.lesson = lesson, .language1 = "one", .language2 = "eins", .comment = "c", .synonyms1 = "s1",
                      .synonyms2 = "s2"});
-    file.exec("CREATE TABLE UpdateLog (n INTEGER); CREATE TRIGGER Logged AFTER UPDATE ON Vocabulary "
-              "BEGIN INSERT INTO UpdateLog VALUES (1); END");
     open.emplace(file.path());
+    resetUpdates();
   }
   void TearDown() override { open.reset(); }
 
   QString column(const char* name) const {
     return file.queryValue(QString("SELECT %1 FROM Vocabulary WHERE VocabularyID = %2").arg(name).arg(id)).toString();
   }
-  int updates() const { return file.queryValue("SELECT count(*) FROM UpdateLog").toInt(); }
+  // Rows the data layer changed since the last reset.
+  int updates() const { return static_cast<int>(sqlite3_total_changes64(dbx::connection().getHandle()) - changesBefore); }
+  void resetUpdates() { changesBefore = sqlite3_total_changes64(dbx::connection().getHandle()); }
   // The item as the data layer gives it for a layout.
   TDuplicateItemArray itemsFor(VocabularyTableLayout layout) const {
     TDuplicateItemArray items;
@@ -91,6 +96,7 @@ protected:
   ScriptedMessages messages;
   int lesson = 0;
   int id = 0;
+  sqlite3_int64 changesBefore = 0;
   std::optional<OpenedVocabularyFile> open;
 };
 
@@ -114,7 +120,8 @@ TEST_F(TableModel, EditedCellWritesExactlyItsField) {
   const char* fields[] = {"Language1", "Synonyms1", "Language2", "Synonyms2", "Comment"};
   for (const Case& c : cases) {
     file.exec(QString("UPDATE Vocabulary SET Language1='one', Synonyms1='s1', Language2='eins', Synonyms2='s2', "
-                      "Comment='c' WHERE VocabularyID=%1; DELETE FROM UpdateLog").arg(id));
+                      "Comment='c' WHERE VocabularyID=%1").arg(id));
+    resetUpdates();
     VocabularyTableModel model;
     model.setItems(c.layout, itemsFor(c.layout));
     model.setEditable(true);

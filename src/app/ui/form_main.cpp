@@ -192,6 +192,8 @@ void TFormMain::wireEditingWindows() {
           &TFormCharacterTable::SetTargetMemo);
   connect(m_formCharacterTable, &TFormCharacterTable::characterInserted, m_editorPage,
           &EditorPage::setVocabularyToChanged);
+}
+
 // The CSV import refreshes the page it was opened from; the export changes nothing.
 void TFormMain::connectExchangeDialogs() {
   auto* csvImport = new TFormCSVImport(this);

@@ -1,5 +1,6 @@
 #include "dialogs/ui/form_character_table.h"
 
+#include <QEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -25,18 +26,17 @@ namespace {
 
 constexpr auto kLastCharacterList = "LastCharacterList";
 
-QLabel* label(QWidget* parent, const char* name, const QString& text = {}) {
-  auto* l = new QLabel(text, parent);
+QLabel* label(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
   l->setObjectName(QString::fromLatin1(name));
   return l;
 }
 
-QToolButton* flatButton(QWidget* parent, const char* name, const char* icon, const QString& hint) {
+QToolButton* flatButton(QWidget* parent, const char* name, const char* icon) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setAutoRaise(true);
   b->setIcon(themeIcon(icon));
-  b->setToolTip(hint);
   return b;
 }
 
@@ -44,7 +44,7 @@ QToolButton* flatButton(QWidget* parent, const char* name, const char* icon, con
 
 TFormCharacterTable::TFormCharacterTable(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormCharacterTable"));
-  setWindowTitle(tr("Character table"));
+  m_texts.add([this] { setWindowTitle(tr("Character table")); });
   setModal(false);
   setMinimumSize(540, 620);
   resize(540, 620);
@@ -59,12 +59,20 @@ TFormCharacterTable::TFormCharacterTable(QWidget* parent) : QDialog(parent) {
   m_columns->setObjectName(QStringLiteral("ComboBoxNumberOfColumns"));
   m_columns->addItems({QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("16"),
                        QStringLiteral("20"), QStringLiteral("25")});
-  auto* zoomOut = flatButton(this, "SpeedButtonZoomOut", "zoom-out-symbolic", tr("Zoom out"));
-  auto* zoomIn = flatButton(this, "SpeedButtonZoomIn", "zoom-in-symbolic", tr("Zoom in"));
+  auto* zoomOut = flatButton(this, "SpeedButtonZoomOut", "zoom-out-symbolic");
+  auto* zoomIn = flatButton(this, "SpeedButtonZoomIn", "zoom-in-symbolic");
+  QLabel* listsLabel = label(this, "LabelAvailableCharacterLists");
+  QLabel* columnsLabel = label(this, "LabelNumberOfColumns");
+  m_texts.add([this, zoomOut, zoomIn, listsLabel, columnsLabel] {
+    zoomOut->setToolTip(tr("Zoom out"));
+    zoomIn->setToolTip(tr("Zoom in"));
+    listsLabel->setText(tr("Available character lists:"));
+    columnsLabel->setText(tr("Number of columns:"));
+  });
   top->addWidget(m_help, 0, 0, 2, 1, Qt::AlignTop);
-  top->addWidget(label(this, "LabelAvailableCharacterLists", tr("Available character lists:")), 0, 1);
+  top->addWidget(listsLabel, 0, 1);
   top->addWidget(m_lists, 1, 1);
-  top->addWidget(label(this, "LabelNumberOfColumns", tr("Number of columns:")), 0, 2);
+  top->addWidget(columnsLabel, 0, 2);
   top->addWidget(m_columns, 1, 2);
   top->addWidget(zoomOut, 1, 3);
   top->addWidget(zoomIn, 1, 4);
@@ -82,7 +90,9 @@ TFormCharacterTable::TFormCharacterTable(QWidget* parent) : QDialog(parent) {
 
   auto* bottom = new QHBoxLayout;
   auto* selectedColumn = new QVBoxLayout;
-  selectedColumn->addWidget(label(this, "LabelSelectedCharacter", tr("Selected character:")));
+  QLabel* selectedLabel = label(this, "LabelSelectedCharacter");
+  m_texts.add([this, selectedLabel] { selectedLabel->setText(tr("Selected character:")); });
+  selectedColumn->addWidget(selectedLabel);
   auto* square = new QFrame(this);
   square->setObjectName(QStringLiteral("PanelCharacter"));
   square->setFixedSize(80, 80);
@@ -100,10 +110,15 @@ TFormCharacterTable::TFormCharacterTable(QWidget* parent) : QDialog(parent) {
   auto* details = new QGridLayout;
   m_unicode = label(this, "LabelUnicode");
   m_unicode->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* copy = flatButton(this, "SpeedButtonCopyToClipboard", "edit-copy-symbolic", tr("Copy character to clipboard"));
+  auto* copy = flatButton(this, "SpeedButtonCopyToClipboard", "edit-copy-symbolic");
   m_description = label(this, "LabelCharacterDescription");
   m_description->setWordWrap(true);
-  details->addWidget(label(this, "LabelUnicodeStatic", tr("Unicode:")), 0, 0);
+  QLabel* unicodeLabel = label(this, "LabelUnicodeStatic");
+  m_texts.add([this, copy, unicodeLabel] {
+    copy->setToolTip(tr("Copy character to clipboard"));
+    unicodeLabel->setText(tr("Unicode:"));
+  });
+  details->addWidget(unicodeLabel, 0, 0);
   details->addWidget(m_unicode, 0, 1);
   details->addWidget(copy, 0, 2);
   details->addWidget(m_description, 1, 0, 1, 3);
@@ -125,9 +140,20 @@ TFormCharacterTable::TFormCharacterTable(QWidget* parent) : QDialog(parent) {
   connect(zoomOut, &QToolButton::clicked, this, [this] { zoom(-1); });
   connect(copy, &QToolButton::clicked, this,
           [this] { QGuiApplication::clipboard()->setText(m_character->text()); });
+  m_texts.add([this] { m_help->setToolTip(helpText()); });
 }
 
 TFormCharacterTable::~TFormCharacterTable() = default;
+
+void TFormCharacterTable::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) m_texts.retranslate();
+  QDialog::changeEvent(event);
+}
+
+QString TFormCharacterTable::helpText() const {
+  return rs::rscharactertablelistsstored() + QLatin1Char('\n') + listFolder() + QLatin1Char('\n') +
+         rs::rscharactertabledoubleclick();
+}
 
 QString TFormCharacterTable::listFolder() const {
   return m_folder.isEmpty() ? getProgramSubdirectory(QStringLiteral("characterlists")) : m_folder;
@@ -173,8 +199,7 @@ void TFormCharacterTable::FormShow() {
   layOutGrid();
   fitColumns();
   showSelectedCharacter();
-  m_help->setToolTip(rs::rscharactertablelistsstored() + QLatin1Char('\n') + folder + QLatin1Char('\n') +
-                     rs::rscharactertabledoubleclick());
+  m_help->setToolTip(helpText());
 }
 
 void TFormCharacterTable::loadList(const QString& name) {

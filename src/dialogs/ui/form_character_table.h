@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "base/ui/retranslator.h"
+
 class QComboBox;
 class QLabel;
 class QStatusBar;
@@ -47,10 +49,12 @@ Q_SIGNALS:
   void characterInserted();
 
 protected:
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
 private:
   void fitColumns();
+  QString helpText() const;
 
   QString m_folder;
   QStringList m_codes;
@@ -65,4 +69,5 @@ private:
   QLabel* m_unicode = nullptr;
   QLabel* m_description = nullptr;
   QStatusBar* m_status = nullptr;
+  Retranslator m_texts;
 };

@@ -1,5 +1,6 @@
 #include "editing/ui/form_correct.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -36,7 +37,7 @@ QLabel* label(QWidget* parent, const char* name) {
 
 TFormCorrect::TFormCorrect(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormCorrect"));
-  setWindowTitle(tr("Correct vocabulary"));
+  m_texts.add([this] { setWindowTitle(tr("Correct vocabulary")); });
   setMinimumSize(720, 490);
   resize(720, 490);
 
@@ -90,10 +91,14 @@ TFormCorrect::TFormCorrect(QWidget* parent) : QDialog(parent) {
   root->setColumnStretch(2, 1);
 
   auto* buttons = new QHBoxLayout;
-  auto* cancel = new QPushButton(tr("&Cancel"), this);
+  auto* cancel = new QPushButton(this);
   cancel->setObjectName(QStringLiteral("BitBtnCancel"));
   cancel->setAutoDefault(false);
-  auto* save = new QPushButton(tr("&Save vocabulary!"), this);
+  auto* save = new QPushButton(this);
+  m_texts.add([this, cancel, save] {
+    cancel->setText(tr("&Cancel"));
+    save->setText(tr("&Save vocabulary!"));
+  });
   save->setObjectName(QStringLiteral("BitBtnSave"));
   save->setDefault(true);
   buttons->addStretch(1);
@@ -106,6 +111,11 @@ TFormCorrect::TFormCorrect(QWidget* parent) : QDialog(parent) {
 }
 
 TFormCorrect::~TFormCorrect() = default;
+
+void TFormCorrect::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) m_texts.retranslate();
+  QDialog::changeEvent(event);
+}
 
 void TFormCorrect::prepare(qint64 vocabularyId) {
   m_vocabularyId = vocabularyId;

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "base/ui/retranslator.h"
+
 class QLabel;
 class QPlainTextEdit;
 
@@ -21,6 +23,7 @@ public:
   void BitBtnSaveClick();
 
 protected:
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
 private:
@@ -42,4 +45,5 @@ private:
   QPlainTextEdit* m_memoPronunciation1 = nullptr;
   QPlainTextEdit* m_memoPronunciation2 = nullptr;
   QPlainTextEdit* m_memoComment = nullptr;
+  Retranslator m_texts;
 };

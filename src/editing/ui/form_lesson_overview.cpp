@@ -1,5 +1,6 @@
 #include "editing/ui/form_lesson_overview.h"
 
+#include <QEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,8 +34,8 @@ QTableView* makeGrid(QWidget* parent, const char* name, VocabularyTableModel* mo
   return view;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
+QPushButton* makeButton(QWidget* parent, const char* name) {
+  auto* b = new QPushButton(parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setAutoDefault(false);
   return b;
@@ -44,7 +45,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) 
 
 TFormLessonOverview::TFormLessonOverview(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormLessonOverview"));
-  setWindowTitle(tr("Lesson overview"));
+  m_texts.add([this] { setWindowTitle(tr("Lesson overview")); });
   setMinimumSize(736, 544);
   resize(736, 544);
   m_editModel = new VocabularyTableModel(this);
@@ -53,9 +54,11 @@ TFormLessonOverview::TFormLessonOverview(QWidget* parent) : QDialog(parent) {
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(6, 6, 6, 0);
   auto* choice = new QGridLayout;
-  m_all = new QRadioButton(tr("Show all vocabulary items"), this);
+  m_all = new QRadioButton(this);
+  m_texts.add([this] { m_all->setText(tr("Show all vocabulary items")); });
   m_all->setObjectName(QStringLiteral("RadioButtonAll"));
-  m_oneLesson = new QRadioButton(tr("Show only vocabulary items of the following lesson:"), this);
+  m_oneLesson = new QRadioButton(this);
+  m_texts.add([this] { m_oneLesson->setText(tr("Show only vocabulary items of the following lesson:")); });
   m_oneLesson->setObjectName(QStringLiteral("RadioButtonOneLesson"));
   m_source = new QComboBox(this);
   m_source->setObjectName(QStringLiteral("ComboBoxSourceLesson"));
@@ -75,23 +78,32 @@ TFormLessonOverview::TFormLessonOverview(QWidget* parent) : QDialog(parent) {
   m_editGrid = makeGrid(fromEditor, "StringGridFromEditor", m_editModel);
   m_editGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
   fromEditorLayout->addWidget(m_editGrid, 1);
-  m_moveGroup = new QGroupBox(tr("Move vocabulary"), fromEditor);
+  m_moveGroup = new QGroupBox(fromEditor);
+  m_texts.add([this] { m_moveGroup->setTitle(tr("Move vocabulary")); });
   m_moveGroup->setObjectName(QStringLiteral("GroupBoxMoveVocabulary"));
   auto* move = new QGridLayout(m_moveGroup);
-  auto* moveLabel = new QLabel(tr("Move selected vocabulary items to the following lesson:"), m_moveGroup);
+  auto* moveLabel = new QLabel(m_moveGroup);
+  m_texts.add([this, moveLabel] { moveLabel->setText(tr("Move selected vocabulary items to the following lesson:")); });
   moveLabel->setObjectName(QStringLiteral("LabelMove"));
   m_destination = new QComboBox(m_moveGroup);
   m_destination->setObjectName(QStringLiteral("ComboBoxDestinationLesson"));
   m_destination->setFixedWidth(400);
-  m_move = makeButton(m_moveGroup, "BitBtnMove", tr("Move vocabulary!"));
-  m_show = makeButton(m_moveGroup, "BitBtnShow", tr("Show vocabulary item in editor!"));
-  auto* countLabel = new QLabel(tr("Selected vocabulary items:"), m_moveGroup);
+  m_move = makeButton(m_moveGroup, "BitBtnMove");
+  m_show = makeButton(m_moveGroup, "BitBtnShow");
+  auto* countLabel = new QLabel(m_moveGroup);
+  m_texts.add([this, countLabel] {
+    m_move->setText(tr("Move vocabulary!"));
+    m_show->setText(tr("Show vocabulary item in editor!"));
+    countLabel->setText(tr("Selected vocabulary items:"));
+  });
   countLabel->setObjectName(QStringLiteral("LabelStaticSelectionCount"));
   m_selectionCount = new QLabel(m_moveGroup);
   m_selectionCount->setObjectName(QStringLiteral("LabelSelectionCount"));
   QLabel* help = makeHelpImage(m_moveGroup, QStringLiteral("ImageHelpMoveVocabulary"));
-  help->setToolTip(tr("Note that moving vocabulary items does not affect learning statistics. It is recommended to "
-                      "avoid moving vocabulary items after the first learning session."));
+  m_texts.add([this, help] {
+    help->setToolTip(tr("Note that moving vocabulary items does not affect learning statistics. It is recommended to "
+                        "avoid moving vocabulary items after the first learning session."));
+  });
   move->addWidget(moveLabel, 0, 0, 1, 2);
   move->addWidget(help, 0, 2, Qt::AlignRight);
   move->addWidget(m_destination, 1, 0);
@@ -111,7 +123,8 @@ TFormLessonOverview::TFormLessonOverview(QWidget* parent) : QDialog(parent) {
   notFromEditorLayout->setContentsMargins(0, 0, 0, 0);
   m_readGrid = makeGrid(notFromEditor, "StringGridNotFromEditor", m_readModel);
   notFromEditorLayout->addWidget(m_readGrid, 1);
-  m_copy = makeButton(notFromEditor, "BitBtnCopyToClipboard", tr("Copy table to clipboard"));
+  m_copy = makeButton(notFromEditor, "BitBtnCopyToClipboard");
+  m_texts.add([this] { m_copy->setText(tr("Copy table to clipboard")); });
   notFromEditorLayout->addWidget(m_copy, 0, Qt::AlignRight);
   m_notebook->addWidget(notFromEditor);
   root->addWidget(m_notebook, 1);
@@ -137,6 +150,11 @@ TFormLessonOverview::TFormLessonOverview(QWidget* parent) : QDialog(parent) {
 }
 
 TFormLessonOverview::~TFormLessonOverview() = default;
+
+void TFormLessonOverview::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) m_texts.retranslate();
+  QDialog::changeEvent(event);
+}
 
 VocabularyTableModel* TFormLessonOverview::model() const { return m_editingMode ? m_editModel : m_readModel; }
 QTableView* TFormLessonOverview::grid() const { return m_editingMode ? m_editGrid : m_readGrid; }

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "base/ui/retranslator.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -44,6 +46,9 @@ public:
 Q_SIGNALS:
   void showInEditorRequested(const QString& lessonName, qint64 vocabularyId);
 
+protected:
+  void changeEvent(QEvent* event) override;
+
 private:
   void fillAllItems();
   void fillOneLesson();
@@ -67,4 +72,5 @@ private:
   QLabel* m_selectionCount = nullptr;
   QPushButton* m_copy = nullptr;
   QStatusBar* m_status = nullptr;
+  Retranslator m_texts;
 };

@@ -1,5 +1,6 @@
 #include "editing/ui/form_search.h"
 
+#include <QEvent>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -57,7 +58,7 @@ QTableView* grid(QWidget* parent, const char* name, VocabularyTableModel* model)
 
 TFormSearch::TFormSearch(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormSearch"));
-  setWindowTitle(tr("Search"));
+  m_texts.add([this] { setWindowTitle(tr("Search")); });
   setMinimumSize(760, 530);
   resize(760, 530);
   m_searchModel = new VocabularyTableModel(this);
@@ -75,10 +76,11 @@ TFormSearch::TFormSearch(QWidget* parent) : QDialog(parent) {
   auto* searchLayout = new QVBoxLayout(searchTab);
   auto* top = new QGridLayout;
   auto* expressionLabel = label(searchTab, "LabelSearchExpression");
-  expressionLabel->setText(tr("Search expression:"));
+  m_texts.add([this, expressionLabel] { expressionLabel->setText(tr("Search expression:")); });
   m_expression = new QLineEdit(searchTab);
   m_expression->setObjectName(QStringLiteral("EditSearchExpression"));
-  m_begin = new QPushButton(tr("Begin search"), searchTab);
+  m_begin = new QPushButton(searchTab);
+  m_texts.add([this] { m_begin->setText(tr("Begin search")); });
   m_begin->setObjectName(QStringLiteral("BitBtnSearchBegin"));
   m_begin->setDefault(true);
   top->addWidget(expressionLabel, 0, 0);
@@ -86,7 +88,7 @@ TFormSearch::TFormSearch(QWidget* parent) : QDialog(parent) {
   top->addWidget(m_begin, 0, 2);
 
   auto* fieldsLabel = label(searchTab, "LabelSearchFields");
-  fieldsLabel->setText(tr("Search fields:"));
+  m_texts.add([this, fieldsLabel] { fieldsLabel->setText(tr("Search fields:")); });
   auto* fields = new QGridLayout;
   m_language1 = label(searchTab, "LabelSearchLanguage1");
   m_language2 = label(searchTab, "LabelSearchLanguage2");
@@ -113,9 +115,9 @@ TFormSearch::TFormSearch(QWidget* parent) : QDialog(parent) {
 
   auto* actions = new QHBoxLayout;
   m_marks = button(searchTab, "ButtonSearchForMarksInComments");
-  m_marks->setText(tr("Search for marks in comments"));
+  m_texts.add([this] { m_marks->setText(tr("Search for marks in comments")); });
   m_copy = button(searchTab, "BitBtnCopySearchToClipboard");
-  m_copy->setText(tr("Copy table to clipboard"));
+  m_texts.add([this] { m_copy->setText(tr("Copy table to clipboard")); });
   m_resultCount = label(searchTab, "LabelSearchNumberOfResults");
   actions->addWidget(m_marks);
   actions->addWidget(m_copy);
@@ -126,10 +128,10 @@ TFormSearch::TFormSearch(QWidget* parent) : QDialog(parent) {
   m_highlight = static_cast<SearchHighlightDelegate*>(m_searchGrid->itemDelegate());
   searchLayout->addWidget(m_searchGrid, 1);
   m_searchShow = button(searchTab, "BitBtnSearchShowInEditor");
-  m_searchShow->setText(tr("Show search result in editor!"));
+  m_texts.add([this] { m_searchShow->setText(tr("Show search result in editor!")); });
   searchLayout->addWidget(m_searchShow, 0, Qt::AlignRight);
   searchLayout->addStretch(0);  // keeps the controls at the top while the table is hidden
-  m_tabs->addTab(searchTab, tr("Vocabulary"));
+  m_texts.add([this, index = m_tabs->addTab(searchTab, QString())] { m_tabs->setTabText(index, tr("Vocabulary")); });
 
   // Duplicates tab
   auto* duplicatesTab = new QWidget(m_tabs);
@@ -140,9 +142,9 @@ TFormSearch::TFormSearch(QWidget* parent) : QDialog(parent) {
   m_duplicates2 = button(duplicatesTab, "BitBtnDuplicatesLanguage2");
   for (QPushButton* b : {m_duplicates1, m_duplicates2}) b->setIconSize(QSize(20, 12));
   m_onlyLearned = checkBox(duplicatesTab, "CheckBoxDuplicatesOnlyLearned");
-  m_onlyLearned->setText(tr("only previously learned vocabulary"));
+  m_texts.add([this] { m_onlyLearned->setText(tr("only previously learned vocabulary")); });
   m_noDuplicates = label(duplicatesTab, "LabelNoDuplicatesFound");
-  m_noDuplicates->setText(tr("No duplicates were found!"));
+  m_texts.add([this] { m_noDuplicates->setText(tr("No duplicates were found!")); });
   m_duplicateButtons->addWidget(m_duplicates1, 0, 0);
   m_duplicateButtons->addWidget(m_duplicates2, 1, 0);
   m_duplicateButtons->addWidget(m_onlyLearned, 2, 0);
@@ -152,10 +154,10 @@ TFormSearch::TFormSearch(QWidget* parent) : QDialog(parent) {
   m_duplicatesGrid = grid(duplicatesTab, "StringGridDuplicates", m_duplicatesModel);
   duplicatesLayout->addWidget(m_duplicatesGrid, 1);
   m_duplicatesShow = button(duplicatesTab, "BitBtnShowDuplicateEntryInEditor");
-  m_duplicatesShow->setText(tr("Show duplicate in editor!"));
+  m_texts.add([this] { m_duplicatesShow->setText(tr("Show duplicate in editor!")); });
   duplicatesLayout->addWidget(m_duplicatesShow, 0, Qt::AlignRight);
   duplicatesLayout->addStretch(0);
-  m_tabs->addTab(duplicatesTab, tr("Duplicates"));
+  m_texts.add([this, index = m_tabs->addTab(duplicatesTab, QString())] { m_tabs->setTabText(index, tr("Duplicates")); });
 
   m_status = new QStatusBar(this);
   m_status->setObjectName(QStringLiteral("StatusBar1"));
@@ -178,6 +180,11 @@ TFormSearch::TFormSearch(QWidget* parent) : QDialog(parent) {
 }
 
 TFormSearch::~TFormSearch() = default;
+
+void TFormSearch::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) m_texts.retranslate();
+  QDialog::changeEvent(event);
+}
 
 void TFormSearch::prepare(bool editingMode) {
   m_editingMode = editingMode;

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "base/ui/retranslator.h"
+
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -43,6 +45,7 @@ Q_SIGNALS:
   void showInEditorRequested(const QString& lessonName, qint64 vocabularyId);
 
 protected:
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
 private:
@@ -78,4 +81,5 @@ private:
   VocabularyTableModel* m_searchModel = nullptr;
   VocabularyTableModel* m_duplicatesModel = nullptr;
   SearchHighlightDelegate* m_highlight = nullptr;
+  Retranslator m_texts;
 };

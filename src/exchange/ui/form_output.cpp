@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -59,7 +60,7 @@ QToolButton* flatButton(QWidget* parent, const char* name, const char* icon) {
 QComboBox* testSheetChoice(QWidget* parent, const char* name) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QString::fromLatin1(name));
-  box->addItems({rs::rsoutputtestsheetnone(), rs::rsoutputtestsheetblank2(), rs::rsoutputtestsheetblank1()});
+  box->addItems({QString(), QString(), QString()});
   return box;
 }
 
@@ -74,7 +75,7 @@ QString withExtension(const QString& path, const QString& extension) {
 TFormOutput::TFormOutput(QWidget* parent)
     : QDialog(parent), m_lessons(new CsvTableModel(this)), m_vocabulary(new CsvTableModel(this)) {
   setObjectName(QStringLiteral("FormOutput"));
-  setWindowTitle(tr("Export and print"));
+  m_texts.add([this] { setWindowTitle(tr("Export and print")); });
   setMinimumSize(800, 500);
   resize(850, 550);
   buildLayout();
@@ -84,9 +85,18 @@ TFormOutput::TFormOutput(QWidget* parent)
 
 TFormOutput::~TFormOutput() = default;
 
+void TFormOutput::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    m_texts.retranslate();
+    updateCountLabel();
+  }
+  QDialog::changeEvent(event);
+}
+
 QGroupBox* TFormOutput::buildColumnGroup(const char* name, std::array<QCheckBox*, 8>& boxes) {
-  auto* group = new QGroupBox(rs::rsoutputcolumns());
+  auto* group = new QGroupBox;
   group->setObjectName(QString::fromLatin1(name));
+  m_texts.add([group] { group->setTitle(rs::rsoutputcolumns()); });
   auto* layout = new QVBoxLayout(group);
   layout->setSpacing(2);
   for (size_t i = 0; i < boxes.size(); ++i) {
@@ -103,7 +113,8 @@ void TFormOutput::buildLayout() {
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   splitter->setObjectName(QStringLiteral("Splitter1"));
 
-  auto* lessonBox = new QGroupBox(tr("Lesson selection"), splitter);
+  auto* lessonBox = new QGroupBox(splitter);
+  m_texts.add([this, lessonBox] { lessonBox->setTitle(tr("Lesson selection")); });
   lessonBox->setObjectName(QStringLiteral("GroupBoxLessonSelection"));
   lessonBox->setMinimumWidth(150);
   auto* lessonLayout = new QVBoxLayout(lessonBox);
@@ -111,15 +122,16 @@ void TFormOutput::buildLayout() {
   lessonLayout->addWidget(m_lessonGrid, 1);
   auto* lessonButtons = new QHBoxLayout;
   QToolButton* checkLessons = flatButton(lessonBox, "SpeedButtonCheckAllLessons", "checkbox-checked-symbolic");
-  checkLessons->setToolTip(tr("Check all"));
+  m_texts.add([this, checkLessons] { checkLessons->setToolTip(tr("Check all")); });
   QToolButton* uncheckLessons = flatButton(lessonBox, "SpeedButtonUncheckAllLessons", "checkbox-symbolic");
-  uncheckLessons->setToolTip(tr("Uncheck all"));
+  m_texts.add([this, uncheckLessons] { uncheckLessons->setToolTip(tr("Uncheck all")); });
   lessonButtons->addWidget(checkLessons);
   lessonButtons->addWidget(uncheckLessons);
   lessonButtons->addStretch(1);
   lessonLayout->addLayout(lessonButtons);
 
-  auto* vocabularyBox = new QGroupBox(tr("Show vocabulary"), splitter);
+  auto* vocabularyBox = new QGroupBox(splitter);
+  m_texts.add([this, vocabularyBox] { vocabularyBox->setTitle(tr("Show vocabulary")); });
   vocabularyBox->setObjectName(QStringLiteral("GroupBoxVocabularyTable"));
   vocabularyBox->setMinimumWidth(400);
   auto* vocabularyLayout = new QVBoxLayout(vocabularyBox);
@@ -128,9 +140,9 @@ void TFormOutput::buildLayout() {
   vocabularyLayout->addWidget(m_vocabularyGrid, 1);
   auto* vocabularyButtons = new QHBoxLayout;
   QToolButton* checkItems = flatButton(vocabularyBox, "SpeedButtonCheckAllVocabulary", "checkbox-checked-symbolic");
-  checkItems->setToolTip(tr("Check all"));
+  m_texts.add([this, checkItems] { checkItems->setToolTip(tr("Check all")); });
   QToolButton* uncheckItems = flatButton(vocabularyBox, "SpeedButton2UncheckAllVocabulary", "checkbox-symbolic");
-  uncheckItems->setToolTip(tr("Uncheck all"));
+  m_texts.add([this, uncheckItems] { uncheckItems->setToolTip(tr("Uncheck all")); });
   m_count = new QLabel(vocabularyBox);
   m_count->setObjectName(QStringLiteral("LabelHowManyVocabularySelected"));
   vocabularyButtons->addWidget(checkItems);
@@ -156,24 +168,31 @@ void TFormOutput::buildLayout() {
   auto* csvRight = new QGridLayout;
   m_separator = new QComboBox(csv);
   m_separator->setObjectName(QStringLiteral("ComboBoxCSVExportSeparator"));
-  m_separator->addItems({QStringLiteral(";"), QStringLiteral(","), rs::rsmisctab()});
+  m_separator->addItems({QStringLiteral(";"), QStringLiteral(","), QString()});
+  m_texts.add([this] { m_separator->setItemText(2, rs::rsmisctab()); });
   m_csvFilename = new QLineEdit(csv);
   m_csvFilename->setObjectName(QStringLiteral("EditCSVExportFilename"));
   m_csvFilename->setMinimumWidth(400);
   auto* chooseCsv = new QPushButton(QStringLiteral("..."), csv);
   chooseCsv->setObjectName(QStringLiteral("ButtonCSVExportSelectFile"));
   chooseCsv->setFixedWidth(32);
-  auto* exportCsv = new QPushButton(themeIcon("document-save"), tr("Export to CSV file!"), csv);
+  auto* exportCsv = new QPushButton(themeIcon("document-save"), QString(), csv);
+  m_texts.add([this, exportCsv] { exportCsv->setText(tr("Export to CSV file!")); });
   exportCsv->setObjectName(QStringLiteral("BitBtnCSVExport"));
-  csvRight->addWidget(new QLabel(tr("Separator:"), csv), 0, 0);
+  auto* separatorLabel = new QLabel(csv);
+  m_texts.add([this, separatorLabel] { separatorLabel->setText(tr("Separator:")); });
+  csvRight->addWidget(separatorLabel, 0, 0);
   csvRight->addWidget(m_separator, 0, 1, Qt::AlignLeft);
-  csvRight->addWidget(new QLabel(tr("Filename:"), csv), 1, 0);
+  auto* csvFileLabel = new QLabel(csv);
+  m_texts.add([this, csvFileLabel] { csvFileLabel->setText(tr("Filename:")); });
+  csvRight->addWidget(csvFileLabel, 1, 0);
   csvRight->addWidget(m_csvFilename, 1, 1);
   csvRight->addWidget(chooseCsv, 1, 2);
   csvRight->addWidget(exportCsv, 2, 1, Qt::AlignLeft);
   csvRight->setRowStretch(3, 1);
   csvLayout->addLayout(csvRight, 1);
-  m_pages->addTab(csv, tr("Export as CSV file"));
+  m_pages->addTab(csv, QString());
+  m_texts.add([this] { m_pages->setTabText(0, tr("Export as CSV file")); });
 
   // HTML tab
   auto* html = new QWidget;
@@ -189,17 +208,23 @@ void TFormOutput::buildLayout() {
   auto* chooseHtml = new QPushButton(QStringLiteral("..."), html);
   chooseHtml->setObjectName(QStringLiteral("ButtonHTMLExportSelectFile"));
   chooseHtml->setFixedWidth(32);
-  auto* exportHtml = new QPushButton(themeIcon("text-html"), tr("Export to HTML file!"), html);
+  auto* exportHtml = new QPushButton(themeIcon("text-html"), QString(), html);
+  m_texts.add([this, exportHtml] { exportHtml->setText(tr("Export to HTML file!")); });
   exportHtml->setObjectName(QStringLiteral("BitBtnHTMLExport"));
-  htmlRight->addWidget(new QLabel(rs::rsoutputtestsheet(), html), 0, 0);
+  auto* htmlSheetLabel = new QLabel(html);
+  m_texts.add([htmlSheetLabel] { htmlSheetLabel->setText(rs::rsoutputtestsheet()); });
+  htmlRight->addWidget(htmlSheetLabel, 0, 0);
   htmlRight->addWidget(m_htmlTestSheet, 0, 1, Qt::AlignLeft);
-  htmlRight->addWidget(new QLabel(tr("Filename:"), html), 1, 0);
+  auto* htmlFileLabel = new QLabel(html);
+  m_texts.add([this, htmlFileLabel] { htmlFileLabel->setText(tr("Filename:")); });
+  htmlRight->addWidget(htmlFileLabel, 1, 0);
   htmlRight->addWidget(m_htmlFilename, 1, 1);
   htmlRight->addWidget(chooseHtml, 1, 2);
   htmlRight->addWidget(exportHtml, 2, 1, Qt::AlignLeft);
   htmlRight->setRowStretch(3, 1);
   htmlLayout->addLayout(htmlRight, 1);
-  m_pages->addTab(html, tr("Export as HTML file"));
+  m_pages->addTab(html, QString());
+  m_texts.add([this] { m_pages->setTabText(1, tr("Export as HTML file")); });
 
   // Print tab
   auto* print = new QWidget;
@@ -209,15 +234,26 @@ void TFormOutput::buildLayout() {
   printLayout->addWidget(m_columnGroups[2]);
   auto* printRight = new QGridLayout;
   m_printTestSheet = testSheetChoice(print, "ComboBoxPrintTestSheet");
-  auto* printButton = new QPushButton(themeIcon("document-print"), tr("Print vocabulary!"), print);
+  auto* printButton = new QPushButton(themeIcon("document-print"), QString(), print);
+  m_texts.add([this, printButton] { printButton->setText(tr("Print vocabulary!")); });
   printButton->setObjectName(QStringLiteral("BitBtnPrint"));
-  printRight->addWidget(new QLabel(rs::rsoutputtestsheet(), print), 0, 0);
+  auto* printSheetLabel = new QLabel(print);
+  m_texts.add([printSheetLabel] { printSheetLabel->setText(rs::rsoutputtestsheet()); });
+  printRight->addWidget(printSheetLabel, 0, 0);
   printRight->addWidget(m_printTestSheet, 0, 1, Qt::AlignLeft);
   printRight->addWidget(printButton, 1, 1, Qt::AlignLeft);
   printRight->setColumnStretch(2, 1);
   printRight->setRowStretch(2, 1);
   printLayout->addLayout(printRight, 1);
-  m_pages->addTab(print, tr("Print vocabulary"));
+  m_pages->addTab(print, QString());
+  m_texts.add([this] { m_pages->setTabText(2, tr("Print vocabulary")); });
+  m_texts.add([this] {
+    for (QComboBox* box : {m_htmlTestSheet, m_printTestSheet}) {
+      box->setItemText(0, rs::rsoutputtestsheetnone());
+      box->setItemText(1, rs::rsoutputtestsheetblank2());
+      box->setItemText(2, rs::rsoutputtestsheetblank1());
+    }
+  });
 
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
   connect(checkLessons, &QToolButton::clicked, this, [this] { m_lessons->setAllChecked(true); });

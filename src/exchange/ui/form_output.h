@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/ui/retranslator.h"
 #include "exchange/export_html.h"
 
 class QCheckBox;
@@ -49,6 +50,9 @@ class TFormOutput final : public QDialog {
   CsvTableModel* lessonModel() const { return m_lessons; }
   CsvTableModel* vocabularyModel() const { return m_vocabulary; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void buildLayout();
   QGroupBox* buildColumnGroup(const char* name, std::array<QCheckBox*, 8>& boxes);
@@ -75,6 +79,7 @@ class TFormOutput final : public QDialog {
   QLineEdit* m_htmlFilename = nullptr;
   QComboBox* m_htmlTestSheet = nullptr;
   QComboBox* m_printTestSheet = nullptr;
+  Retranslator m_texts;
 };
 
 // Prints the sheet through Qt's rich text: the same markup as the HTML page.
