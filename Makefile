@@ -38,6 +38,7 @@ bench: build
 	bench/run-merge-benchmark.sh $(BUILD_DIR)
 	bench/run-multieditor-benchmark.sh $(BUILD_DIR)
 	bench/run-exchange-benchmarks.sh $(BUILD_DIR)
+	bench/run-long-text-benchmark.sh $(BUILD_DIR)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in
 # a build folder of its own.

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "base/helper_functions.h"
 #include "data/lesson_table.h"
 #include "data/lessons.h"
 
@@ -56,7 +57,8 @@ QVariant LessonTableModel::data(const QModelIndex& index, int role) const {
   const Row& row = m_rows[static_cast<std::size_t>(index.row())];
   switch (index.column()) {
     case ColumnName:
-      if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole) return row.name;
+      if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return shownText(row.name);
+      if (role == Qt::EditRole) return row.name;
       if (role == Qt::FontRole && m_nameFont) return *m_nameFont;
       break;
     case ColumnCount:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/helper_functions.h"
 #include "data/lessons.h"
 #include "data/settings.h"
 #include "resources/resource_strings.h"
@@ -108,7 +109,8 @@ int VocabularyTableModel::lineCount(int row) const {
 
 QVariant VocabularyTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  if (role == Qt::DisplayRole || role == Qt::EditRole) return cellText(index.row(), index.column());
+  if (role == Qt::DisplayRole) return shownText(cellText(index.row(), index.column()));
+  if (role == Qt::EditRole) return cellText(index.row(), index.column());
   if (role == Qt::TextAlignmentRole && index.column() <= 1)
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignTop);
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/helper_functions.h"
 #include "exchange/csv_reader.h"
 
 CsvTableModel::CsvTableModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -62,7 +63,7 @@ QVariant CsvTableModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::CheckStateRole) return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
     return {};
   }
-  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return text(index.row(), fieldOf(index.column()));
+  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return shownText(text(index.row(), fieldOf(index.column())));
   return {};
 }
 

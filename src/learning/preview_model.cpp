@@ -1,6 +1,8 @@
 #include "learning/preview_model.h"
 
-void PreviewModel::reset(TPreviewItemArray items, QHash<int, QString> lessonNames, const QStringList& titles) {
+#include "base/helper_functions.h"
+
+void PreviewModel::reset(TPreviewItemArray items, QHash<std::int64_t, QString> lessonNames, const QStringList& titles) {
   beginResetModel();
   m_items = std::move(items);
   m_lessonNames = std::move(lessonNames);
@@ -19,9 +21,9 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const {
   const TPreviewItem& item = m_items[static_cast<std::size_t>(index.row())];
   switch (index.column()) {
     case ColumnNumber: return QString::number(index.row() + 1);
-    case ColumnLesson: return m_lessonNames.value(item.LessonsID);
-    case ColumnLanguage1: return item.Language1;
-    case ColumnLanguage2: return item.Language2;
+    case ColumnLesson: return shownText(m_lessonNames.value(item.LessonsID));
+    case ColumnLanguage1: return shownText(item.Language1);
+    case ColumnLanguage2: return shownText(item.Language2);
     case ColumnBox12: return QString::number(item.Box12);
     case ColumnBox21: return QString::number(item.Box21);
     default: return {};

@@ -19,7 +19,7 @@ public:
   explicit PreviewModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
   // Takes the rows and the lesson names by ID, with the column titles.
-  void reset(TPreviewItemArray items, QHash<int, QString> lessonNames, const QStringList& titles);
+  void reset(TPreviewItemArray items, QHash<std::int64_t, QString> lessonNames, const QStringList& titles);
   const TPreviewItemArray& items() const { return m_items; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -29,6 +29,6 @@ public:
 
 private:
   TPreviewItemArray m_items;
-  QHash<int, QString> m_lessonNames;
+  QHash<std::int64_t, QString> m_lessonNames;
   QStringList m_titles;
 };

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "base/helper_functions.h"
 #include "multieditor/multi_editor.h"
 #include "resources/resource_strings.h"
 
@@ -35,7 +36,10 @@ QVariant MultiEditorVocabularyModel::data(const QModelIndex& index, int role) co
     case 0: return QString::number(index.row() + 1);
     case 1: return QString::number(item.VocabularyID);
     case 2: return QString::number(item.FileIndex);
-    default: return multieditor_field(item, static_cast<MultiEditorField>(index.column() - kFirstTextColumn));
+    default: {
+      const QString& text = multieditor_field(item, static_cast<MultiEditorField>(index.column() - kFirstTextColumn));
+      return role == Qt::DisplayRole ? shownText(text) : text;
+    }
   }
 }
 

@@ -48,4 +48,41 @@ TEST(Formatting, TwoDigitsAndTrim) {
   EXPECT_EQ(trimText("   "), "");
 }
 
+TEST(ShownText, LongTextsAreCutWithAnEllipsisNeverInsideASurrogatePair) {
+  struct Case {
+    const char* what;
+    QString text;
+    qsizetype limit;
+    QString shown;
+  };
+  const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");  // one character, two UTF-16 units
+  const Case cases[] = {
+      {"short", "abc", 3, "abc"},
+      {"empty", "", 0, ""},
+      {"cut", "abcdef", 3, QStringLiteral("abc\u2026")},
+      {"pair at the cut", "ab" + clef + "cd", 3, QStringLiteral("ab\u2026")},
+      {"pair before the cut", "ab" + clef + "cd", 4, "ab" + clef + QStringLiteral("\u2026")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shownText(c.text, c.limit), c.shown) << c.what;
+  EXPECT_EQ(shownText(QString(1 << 20, QLatin1Char('x'))).size(), kShownTextLimit + 1);
+}
+
+TEST(ShownText, UnbreakableRunsLongerThanTheLimit) {
+  struct Case {
+    const char* what;
+    QString text;
+    bool unbreakable;
+  };
+  const Case cases[] = {
+      {"short", "one two", false},
+      {"run of the limit", "a " + QString(5, QLatin1Char('x')) + " b", false},
+      {"run over the limit", "a " + QString(6, QLatin1Char('x')), true},
+      {"long text of short words", QString("word ").repeated(100), false},
+      {"line breaks separate runs", QString("xxxx\nxxxx\nxxxx"), false},
+      {"non-breaking space joins", QString("xxx") + QChar(0xA0) + "xxx", true},
+      {"tab separates", QString("xxx\txxx"), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(hasUnbreakableRun(c.text, 5), c.unbreakable) << c.what;
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QToolTip>
 
 #include "gui/widget_lookup.h"
+#include "base/helper_functions.h"
 #include "base/preferences.h"
 #include "dashboard/ui/dashboard_page.h"
 #include "data/settings.h"
@@ -270,6 +271,22 @@ TEST_F(LearnedFile, FileInformationFollowsItsPreference) {
   EXPECT_TRUE(child<QGroupBox>("GroupBoxFileInfos")->isHidden());
 }
 
+
+// A megabyte in one line as title and lesson name (another tool may write
+// that) is shown cut with "…"; laying it out whole froze the page for seconds.
+// Selecting the lesson still reaches it by its full name.
+TEST_F(DashboardPageTest, HugeTitleAndLessonNameAreShownCut) {
+  const QString huge(1 << 20, QLatin1Char('x'));
+  file.exec(QStringLiteral("UPDATE Settings SET Value = '%1' WHERE Name = 'Title'").arg(huge));
+  const int lesson = build.lesson(huge);
+  build.items({testItem(lesson, "one")});
+  showDashboard();
+  const QString title = child<QLabel>("LabelGroupBoxInfoTitle")->text();
+  EXPECT_EQ(title, shownText(huge));
+  EXPECT_TRUE(title.endsWith(QChar(0x2026)));
+  EXPECT_EQ(grid()->item(0, 0)->text(), shownText(huge));
+  EXPECT_EQ(page->firstSelectedLessonName(), huge);
+}
 
 // The hints of the calendar and the lesson tiles wait for the mouse to rest a
 // moment, come up without a further move, and go when the mouse leaves.

@@ -18,6 +18,7 @@
 
 #include <string_view>
 
+#include "base/helper_functions.h"
 #include "base/preferences.h"
 #include "base/ui/message_boxes.h"
 #include "app/ui/form_main.h"
@@ -385,6 +386,39 @@ TEST_F(EditorPageTest, AddingAnItemStoresTheEditedOneBeforeInsertingTheNewOne) {
   EXPECT_EQ(writes[0], (std::pair<int, sqlite3_int64>{SQLITE_UPDATE, edited}));
   EXPECT_EQ(writes[1].first, SQLITE_INSERT);
   EXPECT_EQ(stored(edited, "Language1"), "house");
+}
+
+// A megabyte in one line without a blank (laid out word by word it froze the
+// window for minutes) is shown whole, wrapped anywhere, and stays editable;
+// the next ordinary item wraps at word boundaries again. The lesson grid shows
+// a name of that length cut with "…" and still finds the lesson by it.
+TEST_F(EditorPageTest, TextsOfAMegabyteInOneLineStayEditable) {
+  const QString huge(1 << 20, QLatin1Char('x'));
+  const int lesson = m_builder.lesson(huge);
+  const std::vector<int> ids = m_builder.items({testItem(lesson, huge), testItem(lesson, "two words")});
+  enter(huge);
+  QPlainTextEdit* field = memo("MemoEditorLang1Voc");
+  EXPECT_EQ(field->toPlainText(), huge);
+  EXPECT_EQ(field->wordWrapMode(), QTextOption::WrapAnywhere);
+  const auto* grid = widget<QTableView>("StringGridEditorLessons");
+  EXPECT_EQ(grid->model()->index(0, 0).data().toString(), shownText(huge));
+  EXPECT_EQ(page().editor_getSelectedLesson(), huge);
+
+  field->setFocus();
+  key(Qt::Key_End, Qt::ControlModifier);
+  type("y");
+  key(Qt::Key_F3);
+  EXPECT_EQ(stored(ids[0], "Language1"), huge + "y");
+  EXPECT_EQ(field->toPlainText(), "two words");
+  EXPECT_EQ(field->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+  // Pasting such a text into an ordinary item chooses the wrapping before the
+  // text is laid out.
+  QApplication::clipboard()->setText(huge);
+  field->setFocus();
+  key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(field->wordWrapMode(), QTextOption::WrapAnywhere);
+  EXPECT_EQ(field->toPlainText().size(), huge.size() + QString("two words").size());
 }
 
 TEST_F(EditorPageTest, AnUntouchedItemIsNotWritten) {

@@ -9,6 +9,7 @@
 #include "base/preferences.h"
 #include "data/database.h"
 #include "learning/learning_query.h"
+#include "learning/learning_types.h"
 #include "learning/ui/form_preview.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
@@ -60,5 +61,32 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{"NameAndSize", "DejaVu Serif", "12", QStringLiteral("DejaVu Serif"), 12, 30},
                       FontCase{"SizeOutOfRange", "default", "40", {}, 0, 22}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The lesson column names each item's own lesson, also for keys beyond 32
+// bits (lesson 4294967297 was shown under the name of lesson 1), and a text
+// of a megabyte is shown cut with "…" instead of being laid out whole.
+TEST(PreviewRows, LessonNamesByFullKeyAndLongTextsCut) {
+  TemporaryUserDirectory user;
+  ScriptedMessages messages;
+  VocabularyFixture file;
+  const QString longText(1 << 20, QLatin1Char('x'));
+  file.exec(QStringLiteral("INSERT INTO Lessons (LessonsID, Name) VALUES (1, 'One'), (4294967297, 'Big');"
+                           "INSERT INTO Vocabulary (LessonsID, Language1, Language2, Box12, Box21) VALUES "
+                           "(1, 'one', 'eins', 1, 1), (4294967297, 'big', '%1', 1, 1)")
+                .arg(longText));
+  ASSERT_TRUE(db_openDatabase(file.path()));
+
+  TFormPreview preview;
+  preview.fill(learning_buildQuery(kLearningTypeAllBoxesSelection, false, QStringLiteral("1"), -1,
+                                   learning_lessonFilter(false, {1, 4294967297})));
+  const QAbstractItemModel* model = preview.findChild<QTableView*>(QStringLiteral("StringGridPreview"))->model();
+  ASSERT_EQ(model->rowCount(), 2);
+  EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("One"));
+  EXPECT_EQ(model->index(1, 1).data().toString(), QStringLiteral("Big"));
+  const QString shown = model->index(1, 3).data().toString();
+  EXPECT_LT(shown.size(), 10000);
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+  db_free();
+}
 
 }  // namespace

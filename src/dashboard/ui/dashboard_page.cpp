@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include "data/file_infos.h"
+#include "base/helper_functions.h"
 #include "base/preferences.h"
 #include "dashboard/box_pictures.h"
 #include "dashboard/calendar_picture.h"
@@ -645,7 +646,7 @@ void DashboardPage::fillGrid(const TLessonTable& table) {
         if (c >= 7) item->setToolTip(hints[c - 7]);
         m_grid->setItem(row, c, item);
       }
-      item->setText(table.cell(c, row));
+      item->setText(shownText(table.cell(c, row)));
     }
   }
   // A file that just got lessons starts with the first one selected.
@@ -846,8 +847,8 @@ void DashboardPage::fillRecently() {
 void DashboardPage::fillFileInformation(const TSettings& settings) {
   const bool hidden = readPreferenceFlag(QString::fromLatin1(pref::DashboardDontShowFileInformation));
   m_fileInfos->setVisible(!hidden);
-  m_title->setText(settings.Title);
-  m_author->setText(settings.Author);
+  m_title->setText(shownText(settings.Title));
+  m_author->setText(shownText(settings.Author));
 }
 
 void DashboardPage::drawCalendar() {

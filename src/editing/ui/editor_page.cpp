@@ -25,6 +25,7 @@
 #include "base/helper_functions.h"
 #include "base/messages.h"
 #include "base/preferences.h"
+#include "base/ui/long_text_field.h"
 #include "base/ui/page_stack.h"
 #include "data/file_directories.h"
 #include "dashboard/ui/dashboard_page.h"
@@ -268,16 +269,13 @@ void EditorPage::editor_loadVocabularyItem() {
   db_loadVocabularyItemByPosition(m_trackBar->value(), lessonName, item);
   {
     const QScopedValueRollback<bool> loading(m_loading, true);
-    const std::pair<QPlainTextEdit*, const QString*> memos[] = {
+    const std::pair<LongTextField*, const QString*> memos[] = {
         {m_lang1Voc, &item.Language1},           {m_lang2Voc, &item.Language2},
         {m_lang1Synonyms, &item.Synonyms1},      {m_lang2Synonyms, &item.Synonyms2},
         {m_lang1Pronunciation, &item.Pronunciation1}, {m_lang2Pronunciation, &item.Pronunciation2},
         {m_comment, &item.Comment},
     };
-    for (const auto& [memo, text] : memos) {
-      memo->clear();
-      memo->setPlainText(*text);
-    }
+    for (const auto& [memo, text] : memos) memo->setFieldText(*text);
     m_lang1PronunciationFile->setText(item.PronunciationFilename1);
     m_lang2PronunciationFile->setText(item.PronunciationFilename2);
     m_imageFile->setText(item.ImageFilename);

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "editing/lesson_table_model.h"
+#include "base/ui/long_text_field.h"
 #include "editing/ui/editor_page.h"
 #include "resources/resource_strings.h"
 
@@ -34,8 +35,8 @@ QToolButton* toolButton(QWidget* parent, const char* name, QStyle::StandardPixma
   return button;
 }
 
-QPlainTextEdit* memo(QWidget* parent, const char* name) {
-  auto* field = named(new QPlainTextEdit(parent), name);
+LongTextField* memo(QWidget* parent, const char* name) {
+  auto* field = named(new LongTextField(parent), name);
   field->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   field->setTabChangesFocus(true);
   return field;

@@ -13,6 +13,7 @@
 #include "base/helper_functions.h"
 #include "base/messages.h"
 #include "base/preferences.h"
+#include "base/ui/long_text_field.h"
 #include "dashboard/language_icon.h"
 #include "data/lessons.h"
 #include "data/settings.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-QPlainTextEdit* memo(QWidget* parent, const char* name) {
-  auto* m = new QPlainTextEdit(parent);
+LongTextField* memo(QWidget* parent, const char* name) {
+  auto* m = new LongTextField(parent);
   m->setObjectName(QString::fromLatin1(name));
   m->setTabChangesFocus(true);
   return m;
@@ -121,7 +122,7 @@ void TFormCorrect::prepare(qint64 vocabularyId) {
   m_vocabularyId = vocabularyId;
   TVocabularyItem item;
   db_loadVocabularyItem(vocabularyId, item);
-  const std::pair<QPlainTextEdit*, QString> texts[] = {
+  const std::pair<LongTextField*, QString> texts[] = {
       {m_memoLanguage1, item.Language1},           {m_memoLanguage2, item.Language2},
       {m_memoSynonyms1, item.Synonyms1},           {m_memoSynonyms2, item.Synonyms2},
       {m_memoPronunciation1, item.Pronunciation1}, {m_memoPronunciation2, item.Pronunciation2},
@@ -130,9 +131,8 @@ void TFormCorrect::prepare(qint64 vocabularyId) {
   if (const QString name = getFontName(); name != QLatin1String("default")) font.setFamily(name);
   if (const int size = getFontSize(); size > 0) font.setPointSize(size);
   for (const auto& [memo, text] : texts) {
-    memo->clear();
-    memo->setPlainText(text);
-    memo->setFont(font);
+    memo->setFont(font);  // before the text, which is then laid out once
+    memo->setFieldText(text);
   }
 
   const TSettings settings = db_createSettingsRecord();

@@ -5,6 +5,7 @@
 #include "base/ui/retranslator.h"
 
 class QLabel;
+class LongTextField;
 class QPlainTextEdit;
 
 // Corrects the texts of the item being asked in a learning phase.
@@ -38,12 +39,12 @@ private:
   QLabel* m_synonyms = nullptr;
   QLabel* m_pronunciation = nullptr;
   QLabel* m_commentLabel = nullptr;
-  QPlainTextEdit* m_memoLanguage1 = nullptr;
-  QPlainTextEdit* m_memoLanguage2 = nullptr;
-  QPlainTextEdit* m_memoSynonyms1 = nullptr;
-  QPlainTextEdit* m_memoSynonyms2 = nullptr;
-  QPlainTextEdit* m_memoPronunciation1 = nullptr;
-  QPlainTextEdit* m_memoPronunciation2 = nullptr;
-  QPlainTextEdit* m_memoComment = nullptr;
+  LongTextField* m_memoLanguage1 = nullptr;
+  LongTextField* m_memoLanguage2 = nullptr;
+  LongTextField* m_memoSynonyms1 = nullptr;
+  LongTextField* m_memoSynonyms2 = nullptr;
+  LongTextField* m_memoPronunciation1 = nullptr;
+  LongTextField* m_memoPronunciation2 = nullptr;
+  LongTextField* m_memoComment = nullptr;
   Retranslator m_texts;
 };

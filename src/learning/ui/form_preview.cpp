@@ -89,7 +89,7 @@ void TFormPreview::fill(const QString& query) {
 
   TPreviewItemArray items;
   db_loadPreviewItems(query, items);
-  QHash<int, QString> lessonNames;
+  QHash<std::int64_t, QString> lessonNames;
   for (const TPreviewItem& item : items)
     if (!lessonNames.contains(item.LessonsID)) lessonNames.insert(item.LessonsID, db_getLessonName(item.LessonsID));
   const QString box = rs::rsmiscabbreviationbox();
