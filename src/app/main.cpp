@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 
 #include "base/command_line.h"
+#include "base/file_names.h"
 #include "app/console_report.h"
 #include "app/termination_signals.h"
 #include "base/messages.h"
@@ -11,7 +12,7 @@
 
 int main(int argc, char** argv) {
   QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  for (int i = 1; i < argc; ++i) arguments << fileNameFromArgument(QByteArray(argv[i]));
   setProgramArguments(arguments);
   // The title is also the name the default user directory is derived from.
   QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/console_report.h"
+#include "base/file_names.h"
 #include "base/helper_functions.h"
 #include "base/messages.h"
 #include "cli/cli.h"
@@ -63,7 +64,7 @@ int report(const QStringList& args) {
     return kFailure;
   }
   const QJsonObject object{
-      {QStringLiteral("file"), path},
+      {QStringLiteral("file"), shownFileName(path)},
       {QStringLiteral("size"), static_cast<qint64>(QFileInfo(path).size())},
       {QStringLiteral("title"), db_getSetting(QStringLiteral("Title"))},
       {QStringLiteral("language1"), infos.Language1Name},

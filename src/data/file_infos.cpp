@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "base/file_names.h"
 #include "data/database.h"
 #include "data/lessons.h"
 #include "data/settings.h"
@@ -33,10 +34,7 @@ QString formatUnlearnedText(int direction) {
   return text;
 }
 
-bool isWritableVocabularyFile(const QString& fileName) {
-  const QFileInfo file(fileName);
-  return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
-}
+bool isWritableVocabularyFile(const QString& fileName) { return isWritableFileInWritableFolder(fileName); }
 
 void setVocabularyFileInfos(const QString& fileName, TVocabularyFileInfos& infos, bool showMessages) {
   infos.FileSize = -1;

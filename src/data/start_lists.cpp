@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "data/file_infos.h"
+#include "base/file_names.h"
 #include "base/helper_functions.h"
 #include "base/ini_file.h"
 #include "base/preferences.h"
@@ -28,8 +29,9 @@ const QString& groupPrefix() {
 void addVocabularyFileToMRU(const QString& fileName) {
   IniFile file = openPreferencesFile();
   const QString section = QString::fromLatin1(pref::kSection);
-  // A name the preferences file cannot hold on one line is not recorded.
-  QStringList entries{IniFile::isWritableText(fileName) ? fileName : QString()};
+  // A name the preferences file cannot hold on one line is not recorded, nor
+  // a link that lasts only for this run.
+  QStringList entries{IniFile::isWritableText(fileName) && !isTemporaryFileNameAlias(fileName) ? fileName : QString()};
   for (int n = 1; n < kMaxRecentFiles; ++n) {
     const QString value = file.readString(section, mruKey(n));
     entries << (isExistingFile(value) ? value : QString());

@@ -4,8 +4,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "support/test_environment.h"
 #include "support/vocabulary_builder.h"
@@ -85,6 +88,47 @@ TEST_F(CliTest, ReportIsTheSameBytesAsTheConsoleModeOfTheProgram) {
     EXPECT_EQ(ours.exitCode, file == relative ? 0 : 1);
   }
   EXPECT_TRUE(cli({"report", relative}, m_file.directory()).out.contains("Total vocabulary items: 3"));
+}
+
+// A file whose name is not valid UTF-8 ("caf\351" in Latin-1, as an old
+// archive holds it) opens in both programs and takes writes, which reach the
+// file itself; the links that reach it are gone after each run. QProcess hands
+// arguments over as text, so a shell puts the name's bytes in place of @RAW@.
+TEST_F(CliTest, FileNamesThatAreNotUtf8Open) {
+  const QByteArray raw = QFile::encodeName(m_user.path()) + "/caf\351.vok5";
+  ASSERT_EQ(::link(QFile::encodeName(m_file.path()).constData(), raw.constData()), 0);
+  QTemporaryDir temp;
+  const auto run = [&](const QString& program, const QStringList& args) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", temp.path());
+    process.setProcessEnvironment(environment);
+    const QString script = "raw=$(printf '%s/caf\\351.vok5' \"$1\"); shift\n"
+                           "for a do shift; if [ \"$a\" = @RAW@ ]; then set -- \"$@\" \"$raw\"; "
+                           "else set -- \"$@\" \"$a\"; fi; done\n"
+                           "exec \"$@\"";
+    process.start("/bin/sh", QStringList{"-c", script, "sh", m_user.path(), program} + args);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return ProgramRun{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                      QString::fromUtf8(process.readAllStandardError())};
+  };
+  const ProgramRun report = run(QStringLiteral(WH_CLI_PATH), {"report", "@RAW@"});
+  EXPECT_EQ(report.exitCode, 0) << report.err.toStdString();
+  EXPECT_TRUE(report.out.contains("Total vocabulary items: 3")) << report.out.toStdString();
+  // The name is shown as given, U+FFFD where its bytes are not UTF-8.
+  const ProgramRun json = run(QStringLiteral(WH_CLI_PATH), {"report", "@RAW@", "--json"});
+  EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8()).object()["file"].toString(),
+            m_user.path() + QStringLiteral("/caf\uFFFD.vok5"));
+  const ProgramRun console = run(QStringLiteral(WH_APP_PATH), {"@RAW@", "-c", "-u", m_user.path()});
+  EXPECT_TRUE(console.out.contains("Total vocabulary items: 3")) << console.out.toStdString();
+
+  const QString csv = m_user.filePath("more.csv");
+  writeTextFile(csv, "Nouns;house;das Haus\n");
+  const ProgramRun imported = run(QStringLiteral(WH_CLI_PATH), {"import-csv", "@RAW@", csv, "--lesson-column", "1",
+                                                                 "--language1-column", "2", "--language2-column", "3"});
+  EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+  EXPECT_EQ(m_file.queryValue("SELECT count(*) FROM Vocabulary").toInt(), 4);
+  EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 TEST_F(CliTest, JsonReportCountsBoxesDueUnlearnedAndTheForecast) {

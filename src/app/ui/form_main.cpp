@@ -20,6 +20,7 @@
 #include <ctime>
 
 #include "base/command_line.h"
+#include "base/file_names.h"
 #include "base/messages.h"
 #include "base/preferences.h"
 #include "data/start_lists.h"
@@ -450,7 +451,7 @@ void TFormMain::updateVocabularyCountInStatusBar() {
   m_statusCount->setText(QString::number(count) + QLatin1Char(' ') + unit);
 }
 
-void TFormMain::setStatusFileName(const QString& fileName) { m_statusFile->setText(fileName); }
+void TFormMain::setStatusFileName(const QString& fileName) { m_statusFile->setText(shownFileName(fileName)); }
 
 QString TFormMain::statusText(int panel) const { return panel == 0 ? m_statusFile->text() : m_statusCount->text(); }
 
