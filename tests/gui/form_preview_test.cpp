@@ -11,6 +11,7 @@
 #include "learning/learning_query.h"
 #include "learning/learning_types.h"
 #include "learning/ui/form_preview.h"
+#include "support/qt_printers.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
 #include "support/vocabulary_fixture.h"
@@ -81,9 +82,11 @@ TEST(PreviewRows, LessonNamesByFullKeyAndLongTextsCut) {
                                    learning_lessonFilter(false, {1, 4294967297})));
   const QAbstractItemModel* model = preview.findChild<QTableView*>(QStringLiteral("StringGridPreview"))->model();
   ASSERT_EQ(model->rowCount(), 2);
-  EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("One"));
-  EXPECT_EQ(model->index(1, 1).data().toString(), QStringLiteral("Big"));
-  const QString shown = model->index(1, 3).data().toString();
+  // The selection comes in random order.
+  const int big = model->index(0, 2).data().toString() == QStringLiteral("big") ? 0 : 1;
+  EXPECT_EQ(model->index(big, 1).data().toString(), QStringLiteral("Big"));
+  EXPECT_EQ(model->index(1 - big, 1).data().toString(), QStringLiteral("One"));
+  const QString shown = model->index(big, 3).data().toString();
   EXPECT_LT(shown.size(), 10000);
   EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
   db_free();
