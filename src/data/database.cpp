@@ -116,7 +116,14 @@ bool db_createDatabase(const QString& fileName, const QString& title, const QStr
   return true;
 }
 
+namespace {
+bool g_openFailureExplained = false;
+}  // namespace
+
+bool db_openFailureWasExplained() { return g_openFailureExplained; }
+
 bool db_openDatabase(const QString& fileName, bool showMessages) {
+  g_openFailureExplained = false;
   SharedConnection& s = shared();
   s.name = fileName;
   try {
@@ -145,12 +152,14 @@ bool checkIntegrity() {
   } catch (const std::exception& e) {
     if (dbx::isBusyError(e)) {
       showDatabaseErrorMessage(rs::rsdatabasefilelocked());
+      g_openFailureExplained = true;
       return false;
     }
     damage = QString::fromUtf8(e.what());
   }
   if (damage.isEmpty()) return true;
   showDatabaseErrorMessage(rs::format(rs::rsdatabasefiledamaged(), {damage}));
+  g_openFailureExplained = true;
   return false;
 }
 
@@ -166,6 +175,7 @@ bool db_checkDatabase(bool showMessages) {
   } catch (const std::exception& e) {
     if (dbx::isBusyError(e)) {
       showDatabaseErrorMessage(rs::rsdatabasefilelocked());
+      g_openFailureExplained = true;
       return false;
     }
   }

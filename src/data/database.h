@@ -12,6 +12,10 @@ QString db_getSQLiteVersion();
 bool db_createDatabase(const QString& fileName, const QString& title, const QString& language1,
                        const QString& language2);
 bool db_openDatabase(const QString& fileName, bool showMessages = true);
+// True when the last failed db_openDatabase said all there is to say: the
+// file is damaged or locked by another program. Callers then add no box of
+// their own.
+bool db_openFailureWasExplained();
 bool db_checkDatabase(bool showMessages);
 bool db_existsTable(const QString& tableName);
 bool db_checkUnnecessaryColumns(const QString& tableName, const QStringList& expected);

@@ -401,7 +401,9 @@ bool TFormMain::openVocabularyFile(const QString& fileName, int direction) {
   }
   if (!db_openDatabase(fileName)) {
     db_free();
-    showErrorMessage(rs::rsmessageboxfiledatabaseerror());
+    // A damaged or locked file has been said to be so; a second box would
+    // only repeat it less clearly.
+    if (!db_openFailureWasExplained()) showErrorMessage(rs::rsmessageboxfiledatabaseerror());
     return false;
   }
   addVocabularyFileToMRU(fileName);
