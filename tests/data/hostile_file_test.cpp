@@ -88,20 +88,7 @@ QByteArray fileHash(const QString& path) {
 
 TEST_F(HostileFileTest, CorruptPagesBehindIntactTablesAreRefusedOnce) {
   VocabularyFixture file;
-  const int lesson = file.addLesson("Unit");
-  file.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-                           "INSERT INTO Vocabulary (LessonsID, Language1, Language2, Box12, Box21) "
-                           "SELECT %1, 'word number ' || i, 'Wort Nummer ' || i, 5, 5 FROM n")
-                .arg(lesson));
-  const int pageSize = file.queryValue("PRAGMA page_size").toInt();
-  ASSERT_GT(file.queryValue("PRAGMA page_count").toInt(), 8);
-  {
-    // Garble a leaf page of Vocabulary; the schema on page 1 stays intact.
-    QFile raw(file.path());
-    ASSERT_TRUE(raw.open(QIODevice::ReadWrite));
-    raw.seek(qint64(pageSize) * 6 + 8);
-    raw.write(QByteArray(pageSize - 16, '\xa5'));
-  }
+  ASSERT_TRUE(writeDamagedCopy(file, file.path()));
   const QByteArray before = fileHash(file.path());
   EXPECT_FALSE(db_openDatabase(file.path(), true));
   ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join('|').toStdString();

@@ -190,22 +190,8 @@ TEST_F(MainWindowTest, WritableFileInAReadOnlyFolderIsRefused) {
 // A damaged file is refused with the one message that says so; a file that
 // is not a vocabulary file keeps its reason followed by the general refusal.
 TEST_F(MainWindowTest, RefusedFilesSayWhyOnce) {
-  const int lesson = m_file.addLesson("Unit");
-  m_file.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-                             "INSERT INTO Vocabulary (LessonsID, Language1, Language2, Box12, Box21) "
-                             "SELECT %1, 'word number ' || i, 'Wort Nummer ' || i, 5, 5 FROM n")
-                  .arg(lesson));
-  const int pageSize = m_file.queryValue("PRAGMA page_size").toInt();
-  ASSERT_GT(m_file.queryValue("PRAGMA page_count").toInt(), 8);
   const QString damaged = m_user.filePath("damaged.vok5");
-  ASSERT_TRUE(QFile::copy(m_file.path(), damaged));
-  {
-    // A leaf page of Vocabulary garbled; the schema on page 1 stays intact.
-    QFile raw(damaged);
-    ASSERT_TRUE(raw.open(QIODevice::ReadWrite));
-    raw.seek(qint64(pageSize) * 6 + 8);
-    raw.write(QByteArray(pageSize - 16, '\xa5'));
-  }
+  ASSERT_TRUE(writeDamagedCopy(m_file, damaged));
   const QString noLessons = m_user.filePath("no-lessons.vok5");
   ASSERT_TRUE(QFile::copy(m_file.path(), noLessons));
   execOnFile(noLessons, "DROP TABLE Lessons");

@@ -1,5 +1,7 @@
 #include "support/vocabulary_fixture.h"
 
+#include <QFile>
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -51,4 +53,18 @@ int VocabularyFixture::addItem(int lessonId, const QString& language1, const QSt
   insert.bind(3, language2.toStdString());
   insert.exec();
   return static_cast<int>(db.getLastInsertRowid());
+}
+
+bool writeDamagedCopy(const VocabularyFixture& file, const QString& copyPath) {
+  const int lesson = file.addLesson(QStringLiteral("Unit"));
+  file.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                           "INSERT INTO Vocabulary (LessonsID, Language1, Language2, Box12, Box21) "
+                           "SELECT %1, 'word number ' || i, 'Wort Nummer ' || i, 5, 5 FROM n")
+                .arg(lesson));
+  const int pageSize = file.queryValue(QStringLiteral("PRAGMA page_size")).toInt();
+  if (file.queryValue(QStringLiteral("PRAGMA page_count")).toInt() <= 8) return false;
+  if (copyPath != file.path() && !QFile::copy(file.path(), copyPath)) return false;
+  QFile raw(copyPath);
+  if (!raw.open(QIODevice::ReadWrite) || !raw.seek(qint64(pageSize) * 6 + 8)) return false;
+  return raw.write(QByteArray(pageSize - 16, '\xa5')) == pageSize - 16;
 }

@@ -34,3 +34,9 @@ private:
 
 // Runs SQL on any SQLite file (used to build broken files).
 void execOnFile(const QString& path, const QString& sql);
+
+// Fills the file with 400 items in one lesson and writes a copy of it (or the
+// file itself when the copy's path is its own) whose pages of items are
+// garbled while the schema on page 1 stays intact: a damaged file whose
+// tables all look right. False when the copy could not be made.
+bool writeDamagedCopy(const VocabularyFixture& file, const QString& copyPath);
