@@ -35,6 +35,7 @@
 #include "dashboard/picture_canvas.h"
 #include "dashboard/statistics_list.h"
 #include "dashboard/ui/bitmap_list_delegate.h"
+#include "dashboard/ui/lesson_grid.h"
 #include "data/database.h"
 #include "data/lessons.h"
 #include "data/settings.h"
@@ -46,40 +47,7 @@
 namespace {
 
 const QColor kAlternateRow(215, 228, 242);
-constexpr int kMinimumColumnWidth = 28;
 
-// The header of the lesson grid shows an image per column instead of a title:
-// centred for the box columns and "never learned", 4 pixels from the left
-// for the statistics columns.
-class LessonGridHeader final : public QHeaderView {
-public:
-  explicit LessonGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-  std::array<QPixmap, kLessonColumns> images;
-
-protected:
-  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
-    QHeaderView::paintSection(painter, rect, logicalIndex);
-    if (logicalIndex < 0 || logicalIndex >= kLessonColumns) return;
-    const QPixmap& image = images[logicalIndex];
-    if (image.isNull()) return;
-    const QSize size = image.deviceIndependentSize().toSize();
-    const int y = rect.top() + (rect.height() - size.height()) / 2;
-    const int x = logicalIndex <= 7 ? rect.left() + (rect.width() - size.width()) / 2 : rect.left() + 4;
-    // The base class leaves a clip behind that would hide the image.
-    painter->save();
-    painter->setClipRect(rect);
-    painter->drawPixmap(x, y, image);
-    painter->restore();
-  }
-  QSize sectionSizeFromContents(int logicalIndex) const override {
-    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-    if (logicalIndex >= 0 && logicalIndex < kLessonColumns && !images[logicalIndex].isNull())
-      size = size.expandedTo(images[logicalIndex].deviceIndependentSize().toSize() + QSize(8, 6));
-    return size;
-  }
-};
-
-// Draws entry i of the lesson statistics list as its prepared bitmap.
 QToolButton* toolButton(const char* name, const QImage& icon, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -128,7 +96,11 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent), m_scale(getScal
   QPalette palette = m_grid->palette();
   palette.setColor(QPalette::AlternateBase, kAlternateRow);
   m_grid->setPalette(palette);
-  m_grid->horizontalHeader()->setMinimumSectionSize(kMinimumColumnWidth);
+  m_grid->horizontalHeader()->setMinimumSectionSize(kMinimumLessonColumnWidth);
+  m_grid->setItemDelegate(new ElidedTextHintDelegate(m_grid));
+  m_grid->setTextElideMode(Qt::ElideRight);
+  // The columns are fitted to the grid's width whenever it changes.
+  m_grid->viewport()->installEventFilter(this);
   m_grid->setMouseTracking(true);
   connect(m_grid, &QTableWidget::itemSelectionChanged, this, &DashboardPage::dashboard_updateLessonSelection);
   connect(m_grid, &QTableWidget::cellDoubleClicked, this,
@@ -255,6 +227,10 @@ QWidget* DashboardPage::buildTopRow() {
   m_qaPepper = toolButton("SpeedButtonQAPepper", learningIcon(8, icon), m_quickAccessBox);
   for (QToolButton* b : {m_qaAuto, m_qaRandom, m_qaPepper}) {
     b->setAutoRaise(false);
+    // Hidden in mixed direction, they keep their places, so the row does not reflow.
+    QSizePolicy policy = b->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    b->setSizePolicy(policy);
     quick->addWidget(b);
   }
   connect(m_qaAuto, &QToolButton::clicked, this, [this] { requestLearning(LearningButton::QAAuto); });
@@ -272,10 +248,12 @@ QWidget* DashboardPage::buildTopRow() {
   for (QComboBox* combo : {m_method, m_queryType})
     combo->setIconSize(QSize(scaledLength(m_scale, 16), scaledLength(m_scale, 16)));
 
+  // The query type reaches under the quick access buttons, so both lists keep
+  // their whole width on the smallest window.
   grid->addWidget(m_directionBox, 0, 0, 1, 2);
   grid->addWidget(m_quickAccessBox, 0, 2);
   grid->addWidget(m_methodBox, 1, 0);
-  grid->addWidget(m_queryTypeBox, 1, 1);
+  grid->addWidget(m_queryTypeBox, 1, 1, 1, 2);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
   return row;
@@ -383,7 +361,15 @@ QWidget* DashboardPage::buildRightColumn() {
   // span, so no caption stands between them that reads like part of the time.
   const std::pair<QLabel*, QLabel*> rows[] = {
       {m_image24, m_24hours}, {m_image72, m_72hours}, {m_imageInQueue, m_inQueue}, {m_imageUnlearned, m_unlearned}};
+  // The values change with the direction; they must not change the column's
+  // width, so their room is set once for a long time text.
+  const int valueWidth = QFontMetrics(m_24hours->font()).horizontalAdvance(QStringLiteral("00 h 00 min 00 s"));
   for (int row = 0; row < 4; ++row) {
+    QSizePolicy policy = rows[row].first->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    rows[row].first->setSizePolicy(policy);
+    rows[row].second->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    rows[row].second->setMinimumWidth(valueWidth);
     recently->addWidget(rows[row].first, row, 0);
     recently->addWidget(rows[row].second, row, 1);
   }
@@ -396,7 +382,11 @@ QWidget* DashboardPage::buildRightColumn() {
   m_authorCaption = new QLabel(m_fileInfos);
   m_title = label("LabelGroupBoxInfoTitle", m_fileInfos);
   m_author = label("LabelGroupBoxInfoAuthor", m_fileInfos);
-  for (QLabel* l : {m_title, m_author}) l->setWordWrap(true);
+  for (QLabel* l : {m_title, m_author}) {
+    l->setWordWrap(true);
+    // A long title wraps within the column instead of widening it.
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
   infos->addWidget(m_titleCaption, 0, 0, Qt::AlignTop);
   infos->addWidget(m_title, 0, 1);
   infos->addWidget(m_authorCaption, 1, 0, Qt::AlignTop);
@@ -411,6 +401,8 @@ QWidget* DashboardPage::buildRightColumn() {
 QWidget* DashboardPage::buildLowerRightPanel() {
   m_informationBox = groupBox("GroupBoxInformationStatistics", this);
   auto* layout = new QVBoxLayout(m_informationBox);
+  // Narrow margins leave the pie chart its whole width on the smallest window.
+  layout->setContentsMargins(4, 4, 4, 4);
   m_progress = new QStackedWidget(m_informationBox);
   m_progress->setObjectName(QStringLiteral("NotebookLearningProgress"));
   layout->addWidget(m_progress);
@@ -653,9 +645,38 @@ void DashboardPage::fillGrid(const TLessonTable& table) {
       m_grid->selectionModel()->selectedRows().isEmpty()) {
     selectOnlyRow(0);
   }
+  measureLessonColumns();
+}
+
+void DashboardPage::measureLessonColumns() {
   m_grid->resizeColumnsToContents();
+  m_naturalColumnWidths.assign(kLessonColumns, kMinimumLessonColumnWidth);
   for (int c = 0; c < kLessonColumns; ++c)
-    if (m_grid->columnWidth(c) < kMinimumColumnWidth) m_grid->setColumnWidth(c, kMinimumColumnWidth);
+    m_naturalColumnWidths[static_cast<size_t>(c)] = std::max(kMinimumLessonColumnWidth, m_grid->columnWidth(c));
+  fitLessonColumns();
+}
+
+void DashboardPage::fitLessonColumns() {
+  if (m_naturalColumnWidths.empty()) return;
+  // About a dozen characters of a name stay readable before other columns give way.
+  const int nameMinimum = QFontMetrics(m_grid->font()).averageCharWidth() * 12;
+  const std::vector<int> widths =
+      fitLessonColumnWidths(m_naturalColumnWidths, m_grid->viewport()->width(), nameMinimum);
+  for (int c = 0; c < kLessonColumns; ++c)
+    if (m_grid->columnWidth(c) != widths[static_cast<size_t>(c)]) m_grid->setColumnWidth(c, widths[static_cast<size_t>(c)]);
+}
+
+void DashboardPage::updateLessonGridLayout(int fontSize, const QString& fontFamily, int rowHeight) {
+  QFont font = m_grid->font();
+  font.setPointSize(fontSize > 0 ? fontSize : QApplication::font().pointSize());
+  m_grid->setFont(font);
+  m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+  QFont names = font;
+  names.setFamily(fontFamily == QLatin1String("default") || fontFamily.isEmpty() ? QApplication::font().family()
+                                                                                  : fontFamily);
+  for (int row = 0; row < m_grid->rowCount(); ++row)
+    if (QTableWidgetItem* item = m_grid->item(row, 0)) item->setFont(names);
+  measureLessonColumns();
 }
 
 // Independent of the keyboard modifiers held at the moment, unlike selectRow.
@@ -906,6 +927,7 @@ void DashboardPage::showPictureHint() {
 }
 
 bool DashboardPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_grid->viewport() && event->type() == QEvent::Resize) fitLessonColumns();
   if (watched == m_calendar || watched == m_tiles) {
     if (event->type() == QEvent::MouseMove) {
       m_hintPicture = static_cast<QWidget*>(watched);

@@ -46,9 +46,21 @@ QPlainTextEdit* memo(QWidget* parent, const char* name) {
 void EditorPage::buildLayout() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(buildToolBar());
+  m_toolBar = buildToolBar();
+  layout->addWidget(m_toolBar);
   layout->addWidget(buildTopPanel(), 1);
   layout->addWidget(buildFieldPanel(), 2);
+}
+
+void EditorPage::fitLessonPanel(int pageHeight) {
+  const int spacing = std::max(0, layout()->spacing());
+  const int panels = pageHeight - m_toolBar->sizeHint().height() - 2 * spacing;
+  m_top->setFixedHeight(std::max(0, panels / 3));
+}
+
+void EditorPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitLessonPanel(height());
 }
 
 QWidget* EditorPage::buildToolBar() {

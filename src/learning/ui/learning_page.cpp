@@ -94,6 +94,7 @@ LearningPage::LearningPage(QWidget* parent) : QWidget(parent) {
   m_engine = std::make_unique<LearningEngine>(m_environment, *this, this);
   m_preview = new TFormPreview(this);
   buildUi();
+  applyFontPreferences(0, QStringLiteral("default"));
   retranslateUi();
   learning_setSelectionHost(this);
 }
@@ -178,6 +179,9 @@ void LearningPage::buildUi() {
   m_type = label(m_overview, "LabelLearningType");
   m_lessonStatic = label(m_overview, nullptr);
   m_lesson = label(m_overview, "LabelLesson");
+  // A long name is shortened to the room the box gives it, never widening the box.
+  m_lesson->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  m_lesson->installEventFilter(this);
   m_directionStatic = label(m_overview, nullptr);
   m_directionImage = label(m_overview, "ImageLearningDirection");
   m_timer = label(m_overview, "LabelTimer", true);
@@ -252,9 +256,6 @@ void LearningPage::buildUi() {
   m_given->setWordWrap(true);
   m_given->setMinimumHeight(48);
   m_given->setMargin(6);
-  QFont bigger = m_given->font();
-  bigger.setPointSizeF(bigger.pointSizeF() * 1.4);
-  m_given->setFont(bigger);
   setBackground(m_given, kTextBackground);
   m_givenPlay = toolButton(this, "SpeedButtonVocabularyGivenPlay", "media-playback-start-symbolic");
   givenRow->addWidget(m_given, 1);
@@ -272,8 +273,6 @@ void LearningPage::buildUi() {
   auto* enterRow = new QHBoxLayout;
   m_memo = new QPlainTextEdit(this);
   m_memo->setObjectName(QStringLiteral("MemoVocabularyEnter"));
-  m_memo->setFont(bigger);
-  m_memo->setFixedHeight(QFontMetrics(bigger).lineSpacing() * 2 + 16);
   m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   m_memo->setTabChangesFocus(true);
   m_memo->installEventFilter(this);
@@ -301,11 +300,9 @@ void LearningPage::buildUi() {
   m_solution = label(nullptr, "LabelVocabularyToBeGiven");
   m_solution->setWordWrap(true);
   m_solution->setMargin(6);
-  m_solution->setFont(bigger);
   m_solution->setTextInteractionFlags(Qt::TextSelectableByMouse);
   setBackground(m_solution, kTextBackground);
   m_solutionBox = scrollBox(this, "ScrollBoxVocabularyToBeGiven", m_solution);
-  m_solutionBox->setFixedHeight(QFontMetrics(bigger).lineSpacing() * 2 + 16);
   m_command = toolButton(this, "SpeedButtonLearningCommandLine", "utilities-terminal-symbolic");
   m_copy = toolButton(this, "SpeedButtonCopyToClipboard", "edit-copy-symbolic");
   solutionRow->addWidget(m_solutionBox, 1);
@@ -416,9 +413,26 @@ void LearningPage::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void LearningPage::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (m_lessonIsName) showLessonCaption();
+void LearningPage::applyFontPreferences(int size, const QString& family) {
+  QFont font = QApplication::font();
+  if (size > 0) font.setPointSize(size);
+  if (family != QLatin1String("default") && !family.isEmpty()) font.setFamily(family);
+  for (QWidget* text : std::initializer_list<QWidget*>{m_givenComment, m_givenSynonyms, m_memo, m_answerSynonyms,
+                                                        m_solution}) {
+    QFont own = font;
+    own.setBold(text->font().bold());
+    text->setFont(own);
+  }
+  QFont lesson = font;
+  lesson.setItalic(m_lesson->font().italic());
+  m_lesson->setFont(lesson);
+  QFont question = font;
+  question.setPointSizeF(font.pointSizeF() * kQuestionFontScale);
+  m_given->setFont(question);
+  // Two lines of the answer and of the solution stay in view.
+  const int twoLines = QFontMetrics(font).lineSpacing() * 2 + 16;
+  m_memo->setFixedHeight(twoLines);
+  m_solutionBox->setFixedHeight(twoLines);
 }
 
 // --- selection host ---
@@ -464,16 +478,17 @@ void LearningPage::showLessonCaption() {
     m_lesson->setText(m_lessonName);
     return;
   }
-  // Characters are taken from the end until the name and "..." fit.
+  // Characters are taken from the end until the name and "…" fit.
   const QFontMetrics metrics(m_lesson->font());
-  const int available = m_overview->width() - 12;
+  const int available = m_lesson->contentsRect().width();
   if (metrics.horizontalAdvance(m_lessonName) <= available) {
     m_lesson->setText(m_lessonName);
     return;
   }
   QString name = m_lessonName;
-  const QString dots = QStringLiteral("...");
-  while (!name.isEmpty() && metrics.horizontalAdvance(name + dots) > available) name.chop(1);
+  const QString dots = QStringLiteral("…");
+  while (!name.isEmpty() && metrics.horizontalAdvance(name + dots) > available)
+    name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
   m_lesson->setText(metrics.horizontalAdvance(name + dots) <= available ? name + dots : QString());
 }
 
@@ -644,6 +659,10 @@ void LearningPage::checkAnswer() {
 }
 
 bool LearningPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_lesson && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+    if (m_lessonIsName) showLessonCaption();
+    return false;
+  }
   if (watched == m_memo) {
     if (event->type() == QEvent::FocusIn) Q_EMIT characterTableTargetChanged(m_memo);
     if (event->type() == QEvent::FocusOut) Q_EMIT characterTableTargetChanged(nullptr);
