@@ -13,6 +13,7 @@
 
 #include "base/drawn_icons.h"
 #include "base/preferences.h"
+#include "base/ui/function_icons.h"
 #include "base/ui/icon_header_view.h"
 #include "data/start_lists.h"
 #include "base/ui/icon_theme.h"
@@ -200,10 +201,11 @@ void StartPage::updateHeader() {
       pixmapOf(drawLanguageIcon(2, 24)),
       themePixmap("accessories-dictionary", 24),
       pixmapOf(drawMarkingIcon(24)),
-      themePixmap("appointment-soon", 24),
-      themePixmap("x-office-calendar", 24),
-      themePixmap("non-starred", 24),
-      themePixmap("appointment-missed", 24),
+      // The same figures as the dashboard's "Recently" box, with its icons.
+      functionPixmap(FunctionIcon::LearningTime24Hours, 24),
+      functionPixmap(FunctionIcon::LearningTime72Hours, 24),
+      functionPixmap(FunctionIcon::Unlearned, 24),
+      functionPixmap(FunctionIcon::InQueue, 24),
   });
 }
 

@@ -30,7 +30,8 @@
 #include "base/preferences.h"
 #include "dashboard/box_pictures.h"
 #include "dashboard/calendar_picture.h"
-#include "dashboard/dashboard_icons.h"
+#include "base/program_icons.h"
+#include "base/ui/function_icons.h"
 #include "dashboard/language_icon.h"
 #include "dashboard/picture_canvas.h"
 #include "dashboard/statistics_list.h"
@@ -48,13 +49,17 @@ namespace {
 
 const QColor kAlternateRow(215, 228, 242);
 
-QToolButton* toolButton(const char* name, const QImage& icon, QWidget* parent) {
+QToolButton* toolButton(const char* name, const QIcon& icon, int size, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(QPixmap::fromImage(icon));
-  button->setIconSize(icon.size());
+  button->setIcon(icon);
+  button->setIconSize(QSize(size, size));
   button->setAutoRaise(true);
   return button;
+}
+
+QToolButton* toolButton(const char* name, const QImage& icon, QWidget* parent) {
+  return toolButton(name, QIcon(QPixmap::fromImage(icon)), icon.width(), parent);
 }
 
 QLabel* label(const char* name, QWidget* parent) {
@@ -147,35 +152,32 @@ LearningChoices DashboardPage::learningChoices() const {
 }
 
 void DashboardPage::buildToolBar() {
-  const int size = scaledLength(m_scale, 28);
+  const int size = toolBarIconSize(m_scale);
   m_toolBarClient = new QWidget(this);
   m_toolBarClient->setObjectName(QStringLiteral("ToolBarDashboardClient"));
   auto* client = new QHBoxLayout(m_toolBarClient);
   client->setContentsMargins(0, 0, 0, 0);
-  m_editor = toolButton("ToolButtonDashboardEditor", dashboardIcon(DashboardIcon::Editor, size), m_toolBarClient);
-  m_toolbox = toolButton("ToolButtonDashboardToolbox", dashboardIcon(DashboardIcon::Toolbox, size), m_toolBarClient);
-  m_diary = toolButton("ToolButtonDashboardDiary", dashboardIcon(DashboardIcon::Diary, size), m_toolBarClient);
-  m_search = toolButton("ToolButtonDashboardSearch", dashboardIcon(DashboardIcon::Search, size), m_toolBarClient);
+  m_editor = toolButton("ToolButtonDashboardEditor", functionIcon(FunctionIcon::EditVocabulary), size, m_toolBarClient);
+  m_toolbox = toolButton("ToolButtonDashboardToolbox", functionIcon(FunctionIcon::Toolbox), size, m_toolBarClient);
+  m_diary = toolButton("ToolButtonDashboardDiary", functionIcon(FunctionIcon::Diary), size, m_toolBarClient);
+  m_search = toolButton("ToolButtonDashboardSearch", functionIcon(FunctionIcon::Search), size, m_toolBarClient);
   m_preview =
-      toolButton("ToolButtonDashboardPreview", dashboardIcon(DashboardIcon::LessonOverview, size), m_toolBarClient);
+      toolButton("ToolButtonDashboardPreview", functionIcon(FunctionIcon::LessonOverview), size, m_toolBarClient);
   for (QToolButton* b : {m_editor, m_toolbox, m_diary, m_search, m_preview}) client->addWidget(b);
 
   m_toolboxMenu = new QMenu(this);
   m_toolboxMenu->setObjectName(QStringLiteral("DashboardDropdownMenu"));
-  const auto entry = [this](const char* name, const QImage& icon, auto slot) {
-    QAction* action = m_toolboxMenu->addAction(pixmap(icon), QString());
+  const auto entry = [this](const char* name, const QIcon& icon, auto slot) {
+    QAction* action = m_toolboxMenu->addAction(icon, QString());
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, slot);
   };
-  const int menuIcon = scaledLength(m_scale, 16);
-  entry("MenuItemFileSettings", dashboardIcon(DashboardIcon::FileSettings, menuIcon),
-        [this] { Q_EMIT fileSettingsRequested(); });
-  entry("MenuItemImportCSV", dashboardIcon(DashboardIcon::ImportCsv, menuIcon),
-        [this] { Q_EMIT importCsvRequested(); });
-  entry("MenuItemExportCSV", QImage(), [this] { Q_EMIT exportRequested(1); });
-  entry("MenuItemExportHTML", QImage(), [this] { Q_EMIT exportRequested(2); });
-  entry("MenuItemPrint", QImage(), [this] { Q_EMIT exportRequested(3); });
-  entry("MenuItemDeleteStatistics", QImage(), [this] {
+  entry("MenuItemFileSettings", functionIcon(FunctionIcon::FileSettings), [this] { Q_EMIT fileSettingsRequested(); });
+  entry("MenuItemImportCSV", functionIcon(FunctionIcon::ImportCsv), [this] { Q_EMIT importCsvRequested(); });
+  entry("MenuItemExportCSV", QIcon(), [this] { Q_EMIT exportRequested(1); });
+  entry("MenuItemExportHTML", QIcon(), [this] { Q_EMIT exportRequested(2); });
+  entry("MenuItemPrint", QIcon(), [this] { Q_EMIT exportRequested(3); });
+  entry("MenuItemDeleteStatistics", QIcon(), [this] {
     m_deleteStatistics->exec();
     dashboard_update(-1);
   });
@@ -187,7 +189,7 @@ void DashboardPage::buildToolBar() {
   m_toolBarRight->setObjectName(QStringLiteral("ToolBarDashboardRight"));
   auto* right = new QHBoxLayout(m_toolBarRight);
   right->setContentsMargins(0, 0, 0, 0);
-  m_save = toolButton("ToolButtonDashboardSave", dashboardIcon(DashboardIcon::CloseFile, size), m_toolBarRight);
+  m_save = toolButton("ToolButtonDashboardSave", functionIcon(FunctionIcon::CloseFile), size, m_toolBarRight);
   right->addWidget(m_save);
 
   connect(m_save, &QToolButton::clicked, this, &DashboardPage::closeFileRequested);
@@ -349,10 +351,10 @@ QWidget* DashboardPage::buildRightColumn() {
   m_image72 = label("ImageDashboard72", m_recentlyBox);
   m_imageInQueue = label("ImageHowManyInQueue", m_recentlyBox);
   m_imageUnlearned = label("ImageHowManyUnlearned", m_recentlyBox);
-  m_image24->setPixmap(pixmap(dashboardIcon(DashboardIcon::Last24Hours, icon)));
-  m_image72->setPixmap(pixmap(dashboardIcon(DashboardIcon::Last72Hours, icon)));
-  m_imageInQueue->setPixmap(pixmap(dashboardIcon(DashboardIcon::Queue, icon)));
-  m_imageUnlearned->setPixmap(pixmap(dashboardIcon(DashboardIcon::Unlearned, icon)));
+  m_image24->setPixmap(functionPixmap(FunctionIcon::LearningTime24Hours, icon));
+  m_image72->setPixmap(functionPixmap(FunctionIcon::LearningTime72Hours, icon));
+  m_imageInQueue->setPixmap(functionPixmap(FunctionIcon::InQueue, icon));
+  m_imageUnlearned->setPixmap(functionPixmap(FunctionIcon::Unlearned, icon));
   m_24hours = label("Label24hours", m_recentlyBox);
   m_72hours = label("Label72hours", m_recentlyBox);
   m_inQueue = label("LabelHowManyInQueue", m_recentlyBox);
@@ -413,12 +415,12 @@ QWidget* DashboardPage::buildLowerRightPanel() {
   m_instructions = label("LabelFileEmptyShowInstructions", fileEmpty);
   m_instructions->setWordWrap(true);
   empty->addWidget(m_instructions, 0, 0, 1, 2);
-  const int icon = scaledLength(m_scale, 28);
-  const QImage images[] = {dashboardIcon(DashboardIcon::Editor, icon), dashboardIcon(DashboardIcon::ImportCsv, icon),
-                           dashboardIcon(DashboardIcon::FileSettings, icon)};
+  // The buttons these lines explain, with the icons they have in the tool bar.
+  const int icon = toolBarIconSize(m_scale);
+  const FunctionIcon images[] = {FunctionIcon::EditVocabulary, FunctionIcon::ImportCsv, FunctionIcon::FileSettings};
   for (int i = 0; i < 3; ++i) {
     auto* image = new QLabel(fileEmpty);
-    image->setPixmap(pixmap(images[i]));
+    image->setPixmap(functionPixmap(images[i], icon));
     m_instructionTexts[i] = new QLabel(fileEmpty);
     m_instructionTexts[i]->setWordWrap(true);
     empty->addWidget(image, i + 1, 0, Qt::AlignTop);

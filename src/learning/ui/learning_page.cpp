@@ -19,8 +19,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/preferences.h"
+#include "base/ui/function_icons.h"
 #include "base/ui/icon_theme.h"
-#include "dashboard/dashboard_icons.h"
+#include "base/program_icons.h"
 #include "learning/ui/form_preview.h"
 #include "base/contrast.h"
 #include "learning/ui/shape_widget.h"
@@ -44,10 +46,11 @@ QLabel* label(QWidget* parent, const char* name, bool bold = false) {
   return l;
 }
 
-QToolButton* toolButton(QWidget* parent, const char* name, const char* icon) {
+QToolButton* toolButton(QWidget* parent, const char* name, FunctionIcon icon, int size) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(name));
-  b->setIcon(themeIcon(icon));
+  b->setIcon(functionIcon(icon));
+  b->setIconSize(QSize(size, size));
   b->setAutoRaise(true);
   b->setFocusPolicy(Qt::NoFocus);
   return b;
@@ -111,9 +114,12 @@ void LearningPage::buildUi() {
   auto* toolLayout = new QHBoxLayout(toolBar);
   toolLayout->setContentsMargins(0, 0, 0, 0);
   m_title = label(toolBar, "LabelLearningProgram", true);
-  m_cancel = toolButton(toolBar, "ToolButtonTeachingCancel", "process-stop-symbolic");
-  m_correct = toolButton(toolBar, "ToolButtonCorrectCurrentVocabulary", "document-edit-symbolic");
-  m_characterTable = toolButton(toolBar, "ToolButtonTeachingCharacterTable", "accessories-character-map-symbolic");
+  const double scale = getScaleFactor();
+  const int toolSize = toolBarIconSize(scale);
+  const int smallSize = smallButtonIconSize(scale);
+  m_cancel = toolButton(toolBar, "ToolButtonTeachingCancel", FunctionIcon::Cancel, toolSize);
+  m_correct = toolButton(toolBar, "ToolButtonCorrectCurrentVocabulary", FunctionIcon::EditVocabulary, toolSize);
+  m_characterTable = toolButton(toolBar, "ToolButtonTeachingCharacterTable", FunctionIcon::CharacterTable, toolSize);
   toolLayout->addWidget(m_title);
   toolLayout->addSpacing(12);
   toolLayout->addWidget(m_cancel);
@@ -257,7 +263,7 @@ void LearningPage::buildUi() {
   m_given->setMinimumHeight(48);
   m_given->setMargin(6);
   setBackground(m_given, kTextBackground);
-  m_givenPlay = toolButton(this, "SpeedButtonVocabularyGivenPlay", "media-playback-start-symbolic");
+  m_givenPlay = toolButton(this, "SpeedButtonVocabularyGivenPlay", FunctionIcon::Play, smallSize);
   givenRow->addWidget(m_given, 1);
   givenRow->addWidget(m_givenPlay, 0, Qt::AlignTop);
   root->addLayout(givenRow);
@@ -278,9 +284,10 @@ void LearningPage::buildUi() {
   m_memo->installEventFilter(this);
   m_check = new QPushButton(this);
   m_check->setObjectName(QStringLiteral("BitBtnCheckVocabulary"));
-  m_check->setIcon(themeIcon("object-select-symbolic"));
+  m_check->setIcon(functionIcon(FunctionIcon::CheckAnswer));
+  m_check->setIconSize(QSize(smallSize, smallSize));
   m_check->setFixedSize(32, 32);
-  m_answerPlay = toolButton(this, "SpeedButtonVocabularyToBeGivenPlay", "media-playback-start-symbolic");
+  m_answerPlay = toolButton(this, "SpeedButtonVocabularyToBeGivenPlay", FunctionIcon::Play, smallSize);
   m_countdown = label(this, "LabelCountdown", true);
   setTextColour(m_countdown, Qt::red);
   m_countdown->setMinimumWidth(24);
@@ -303,8 +310,8 @@ void LearningPage::buildUi() {
   m_solution->setTextInteractionFlags(Qt::TextSelectableByMouse);
   setBackground(m_solution, kTextBackground);
   m_solutionBox = scrollBox(this, "ScrollBoxVocabularyToBeGiven", m_solution);
-  m_command = toolButton(this, "SpeedButtonLearningCommandLine", "utilities-terminal-symbolic");
-  m_copy = toolButton(this, "SpeedButtonCopyToClipboard", "edit-copy-symbolic");
+  m_command = toolButton(this, "SpeedButtonLearningCommandLine", FunctionIcon::RunCommand, smallSize);
+  m_copy = toolButton(this, "SpeedButtonCopyToClipboard", FunctionIcon::CopyToClipboard, smallSize);
   solutionRow->addWidget(m_solutionBox, 1);
   solutionRow->addWidget(m_command, 0, Qt::AlignTop);
   solutionRow->addWidget(m_copy, 0, Qt::AlignTop);
