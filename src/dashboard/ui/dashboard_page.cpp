@@ -467,7 +467,7 @@ QWidget* DashboardPage::buildLowerRightPanel() {
   auto* notLearned = new QWidget(m_progress);
   notLearned->setObjectName(QStringLiteral("PageNotYetLearned"));
   auto* notLearnedLayout = new QVBoxLayout(notLearned);
-  m_methodsCaption = new QLabel(notLearned);
+  m_methodsCaption = label("LabelNotYetLearned", notLearned);
   m_methodsCaption->setWordWrap(true);
   m_methodsCaption->setTextFormat(Qt::RichText);
   notLearnedLayout->addWidget(m_methodsCaption);
@@ -520,8 +520,10 @@ void DashboardPage::setTexts() {
   m_oneLessonTabs->setTabText(2, tr("Boxes"));
   m_multipleTabs->setTabText(0, tr("Box overview"));
   m_methodsCaption->setText(
-      QStringLiteral("<p>%1</p><p><b>%2</b></p><p>%3</p><p>%4</p><p><b>%5</b></p><p>%6</p><p>%7</p>")
-          .arg(tr("You can choose between two learning methods and two query types:").toHtmlEscaped(),
+      // What to do comes first; how the methods work follows.
+      QStringLiteral("<p><b>%1</b></p><p>%2</p><p><b>%3</b></p><p>%4</p><p>%5</p><p><b>%6</b></p><p>%7</p><p>%8</p>")
+          .arg(rs::rsdashboardnotyetlearned().toHtmlEscaped(),
+               tr("You can choose between two learning methods and two query types:").toHtmlEscaped(),
                tr("Learning method").toHtmlEscaped(),
                tr("Classic: The vocabulary is repeated in a loop until all words are entered correctly.").toHtmlEscaped(),
                tr("Patience: You have to enter a word correctly four times. This method takes longer than the classic "

@@ -150,6 +150,8 @@ private:
 
   // Upper panel
   QWidget* m_toolBar = nullptr;
+  // Says what to do in a file without lessons or a lesson without items.
+  QLabel* m_emptyState = nullptr;
   QWidget* m_top = nullptr;
   QGroupBox* m_lessonGroup = nullptr;
   QTableView* m_grid = nullptr;

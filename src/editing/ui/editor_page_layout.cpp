@@ -182,6 +182,15 @@ QWidget* EditorPage::buildFieldPanel() {
   auto* bottom = named(new QWidget(this), "PanelEditorBottom");
   auto* bottomLayout = new QVBoxLayout(bottom);
   bottomLayout->setContentsMargins(0, 0, 0, 0);
+  m_emptyState = named(new QLabel(bottom), "LabelEditorEmptyState");
+  m_emptyState->setWordWrap(true);
+  m_emptyState->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  m_emptyState->setMargin(24);
+  QFont larger = m_emptyState->font();
+  larger.setPointSizeF(larger.pointSizeF() * 1.2);
+  m_emptyState->setFont(larger);
+  m_emptyState->hide();
+  bottomLayout->addWidget(m_emptyState);
   m_fields = named(new QWidget(bottom), "PanelEditor");
   m_fields->setAutoFillBackground(true);
   bottomLayout->addWidget(m_fields);
