@@ -48,6 +48,13 @@ bool isWhole(const QWidget* widget) {
   return true;
 }
 
+// The label's text is in view: on one line within its width, or wrapped
+// within its height.
+bool showsItsTextWhole(const QLabel* label) {
+  if (label->wordWrap()) return label->height() >= label->heightForWidth(label->width());
+  return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width() - 2 * label->margin();
+}
+
 // The hint the view shows for a cell, as the mouse resting there asks for it.
 QString cellHint(QTableWidget* grid, int row, int column) {
   // A hint goes only after a short delay; the next one must not be taken for it.
@@ -108,6 +115,14 @@ protected:
     settle();
   }
 
+  // Cancelled as the learner does it: the button, and "Yes" to the question.
+  void cancelPhase() {
+    messages.questionAnswers = {0};
+    QTest::mouseClick(child<QToolButton>("ToolButtonTeachingCancel"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(window->currentPage(), TFormMain::PageDashboard);
+  }
+
   static inline const QString kLongName =
       QStringLiteral("A lesson whose name is far too long for any column the window could give it");
   TemporaryUserDirectory user;
@@ -149,6 +164,36 @@ TEST_F(PageLayout, DashboardShowsEveryControlWholeAtBothSizes) {
   }
 }
 
+TEST_F(PageLayout, EveryTextOfThePagesIsShownWhole) {
+  const auto checkTexts = [](const QWidget* page, const char* state, const QSize& size) {
+    int checked = 0;
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
+      ++checked;
+      EXPECT_TRUE(isWhole(label) && showsItsTextWhole(label))
+          << state << " at " << size.width() << ": " << label->objectName().toStdString() << " \""
+          << label->text().toStdString() << "\"";
+    }
+    EXPECT_GT(checked, 5) << state;
+  };
+  for (const QSize& size : {kSmallest, kLarge}) {
+    resize(size);
+    checkTexts(window->dashboardPage(), "dashboard", size);
+    QTest::mouseClick(child<QToolButton>("ToolButtonDashboardEditor"), Qt::LeftButton);
+    settle();
+    checkTexts(window->editorPage(), "editor", size);
+    QTest::mouseClick(child<QToolButton>("ToolButtonEditorDashboard"), Qt::LeftButton);
+    settle();
+    startPhaseOf(kLongName, itemIds[1]);
+    checkTexts(window->learningPage(), "question", size);
+    QTest::keyClicks(child("MemoVocabularyEnter"), QStringLiteral("wrong"));
+    QTest::keyClick(child("MemoVocabularyEnter"), Qt::Key_Return);
+    settle();
+    checkTexts(window->learningPage(), "checked", size);
+    cancelPhase();
+  }
+}
+
 TEST_F(PageLayout, ALessonNameTooLongForTheGridIsShortenedWithItsNameInTheHint) {
   resize(kSmallest);
   auto* grid = child<QTableWidget>("StringGridLessonsDashboard");
@@ -176,12 +221,26 @@ TEST_F(PageLayout, LearningPageShortensALongLessonNameToItsRoom) {
     EXPECT_LE(lesson->fontMetrics().horizontalAdvance(shown), lesson->contentsRect().width());
     EXPECT_TRUE(isWhole(lesson));
     EXPECT_EQ(lesson->toolTip(), kLongName);
-    window->learningPage()->engine().learning_cancel();
-    settle();
+    cancelPhase();
   }
   resize(kSmallest);
   startPhaseOf(QStringLiteral("Food and drink"), itemIds[0]);
   EXPECT_EQ(child<QLabel>("LabelLesson")->text(), "Food and drink");
+}
+
+TEST_F(PageLayout, LearningTypeTextIsShownWhole) {
+  resize(kSmallest);
+  TLearningItemArray phaseItems(1);
+  phaseItems[0].VocabularyID = itemIds[0];
+  LearningSelection selection;
+  selection.type = 13;  // the longest English type text
+  selection.allLessons = true;
+  window->learningPage()->startPhase(std::move(phaseItems), selection);
+  settle();
+  auto* type = child<QLabel>("LabelLearningType");
+  EXPECT_EQ(type->text(), "Lesson selection: Boxes 4 and 5");
+  EXPECT_TRUE(isWhole(type));
+  EXPECT_TRUE(showsItsTextWhole(type));
 }
 
 TEST_F(PageLayout, QuestionTextHasALargerFontThatFollowsTheSizePreference) {

@@ -62,6 +62,16 @@ QToolButton* toolButton(const char* name, const QImage& icon, QWidget* parent) {
   return toolButton(name, QIcon(QPixmap::fromImage(icon)), icon.width(), parent);
 }
 
+// The pictures on the right need a fixed width; the column takes just that
+// much, on every screen and in every language, and the lesson grid the rest.
+class NarrowestColumn final : public QWidget {
+public:
+  explicit NarrowestColumn(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  }
+  QSize sizeHint() const override { return {minimumSizeHint().width(), QWidget::sizeHint().height()}; }
+};
+
 QLabel* label(const char* name, QWidget* parent) {
   auto* l = new QLabel(parent);
   l->setObjectName(QString::fromLatin1(name));
@@ -113,13 +123,15 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent), m_scale(getScal
   left->addWidget(m_grid, 1);
   left->addWidget(buildSelectionBox());
 
-  auto* right = new QVBoxLayout;
+  auto* rightColumn = new NarrowestColumn(this);
+  auto* right = new QVBoxLayout(rightColumn);
+  right->setContentsMargins(0, 0, 0, 0);
   right->addWidget(buildRightColumn());
   right->addWidget(buildLowerRightPanel(), 1);
 
   auto* body = new QHBoxLayout;
   body->addLayout(left, 1);
-  body->addLayout(right, 0);
+  body->addWidget(rightColumn, 0);
 
   auto* menuClient = new QWidget(this);
   menuClient->setObjectName(QStringLiteral("PanelDashboardMenuClient"));
@@ -662,8 +674,9 @@ void DashboardPage::measureLessonColumns() {
 
 void DashboardPage::fitLessonColumns() {
   if (m_naturalColumnWidths.empty()) return;
-  // About a dozen characters of a name stay readable before other columns give way.
-  const int nameMinimum = QFontMetrics(m_grid->font()).averageCharWidth() * 12;
+  // About sixteen characters of a name stay readable before other columns give way:
+  // the name tells the lessons apart, the times can be read in the hint.
+  const int nameMinimum = QFontMetrics(m_grid->font()).averageCharWidth() * 16;
   const std::vector<int> widths =
       fitLessonColumnWidths(m_naturalColumnWidths, m_grid->viewport()->width(), nameMinimum);
   for (int c = 0; c < kLessonColumns; ++c)

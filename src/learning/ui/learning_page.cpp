@@ -183,6 +183,8 @@ void LearningPage::buildUi() {
   m_typeStatic = label(m_overview, nullptr);
   m_typeImage = label(m_overview, "ImageLearningType");
   m_type = label(m_overview, "LabelLearningType");
+  // The longer type texts take a second line rather than being cut at the box's edge.
+  m_type->setWordWrap(true);
   m_lessonStatic = label(m_overview, nullptr);
   m_lesson = label(m_overview, "LabelLesson");
   // A long name is shortened to the room the box gives it, never widening the box.
