@@ -676,7 +676,7 @@ void DashboardPage::fitLessonColumns() {
   if (m_naturalColumnWidths.empty()) return;
   // About sixteen characters of a name stay readable before other columns give way:
   // the name tells the lessons apart, the times can be read in the hint.
-  const int nameMinimum = QFontMetrics(m_grid->font()).averageCharWidth() * 16;
+  const int nameMinimum = QFontMetrics(m_grid->font()).horizontalAdvance(QString(16, QLatin1Char('n')));
   const std::vector<int> widths =
       fitLessonColumnWidths(m_naturalColumnWidths, m_grid->viewport()->width(), nameMinimum);
   for (int c = 0; c < kLessonColumns; ++c)
