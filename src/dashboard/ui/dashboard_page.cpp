@@ -26,18 +26,18 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "data/file_infos.h"
 #include "base/preferences.h"
-#include "dashboard/box_pictures.h"
-#include "dashboard/calendar_picture.h"
 #include "base/program_icons.h"
 #include "base/ui/function_icons.h"
+#include "dashboard/box_pictures.h"
+#include "dashboard/calendar_picture.h"
 #include "dashboard/language_icon.h"
 #include "dashboard/picture_canvas.h"
 #include "dashboard/statistics_list.h"
 #include "dashboard/ui/bitmap_list_delegate.h"
 #include "dashboard/ui/lesson_grid.h"
 #include "data/database.h"
+#include "data/file_infos.h"
 #include "data/lessons.h"
 #include "data/settings.h"
 #include "dialogs/ui/form_delete_statistics.h"

@@ -19,12 +19,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/contrast.h"
 #include "base/preferences.h"
+#include "base/program_icons.h"
 #include "base/ui/function_icons.h"
 #include "base/ui/icon_theme.h"
-#include "base/program_icons.h"
 #include "learning/ui/form_preview.h"
-#include "base/contrast.h"
 #include "learning/ui/shape_widget.h"
 #include "resources/resource_strings.h"
 
