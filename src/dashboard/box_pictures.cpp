@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "base/formatting.h"
-#include "dashboard/dashboard_icons.h"
+#include "base/program_icons.h"
 #include "dashboard/picture_canvas.h"
 #include "resources/resource_strings.h"
 

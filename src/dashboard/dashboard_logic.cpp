@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <numeric>
 #include <set>
 
 #include "resources/resource_strings.h"
@@ -147,4 +149,23 @@ PanelPage selectionPanelPage(int selectedLessons, bool statisticsEmpty, bool voc
 OneLessonTabs oneLessonTabs(int itemCount, int learningPhases) {
   if (itemCount <= 0) return {};
   return {learningPhases > 0, true};
+}
+
+std::vector<int> fitLessonColumnWidths(std::vector<int> widths, int available, int nameMinimum) {
+  if (widths.size() != static_cast<size_t>(kLessonColumns)) return widths;
+  int excess = std::accumulate(widths.begin(), widths.end(), 0) - available;
+  if (excess <= 0) return widths;
+  const int nameCut = std::clamp(widths[0] - nameMinimum, 0, excess);
+  widths[0] -= nameCut;
+  excess -= nameCut;
+  constexpr int kTimeColumns[] = {9, 10};
+  int spare[2] = {};
+  for (int i = 0; i < 2; ++i) spare[i] = std::max(0, widths[kTimeColumns[i]] - kMinimumLessonColumnWidth);
+  const int canGive = spare[0] + spare[1];
+  if (excess <= 0 || canGive == 0) return widths;
+  const int cut = std::min(excess, canGive);
+  const int firstCut = static_cast<int>(static_cast<long long>(cut) * spare[0] / canGive);
+  widths[kTimeColumns[0]] -= firstCut;
+  widths[kTimeColumns[1]] -= cut - firstCut;
+  return widths;
 }

@@ -18,6 +18,8 @@
 // The dashboard's lesson table: 0 name, 1 items, 2..6 boxes 1..5, 7 never
 // learned, 8 phases, 9 total time, 10 learned last, 11 days since.
 inline constexpr int kLessonColumns = 12;
+// No column of the lesson grid is narrower.
+inline constexpr int kMinimumLessonColumnWidth = 28;
 
 // "2" and "3" stay, anything else is direction "1".
 QString normalizedDirection(const QString& stored);
@@ -96,4 +98,11 @@ struct OneLessonTabs {
   bool boxes = false;       // its tiles
 };
 OneLessonTabs oneLessonTabs(int itemCount, int learningPhases);
+
+// Column widths of the lesson grid within `available` pixels. Each column
+// keeps its natural width while all of them fit; otherwise the lesson names
+// give way first, down to `nameMinimum`, then the two learning-time columns
+// (total time, learned last) in proportion to what each can give, down to the
+// grid's smallest column width. What still does not fit is left to scrolling.
+std::vector<int> fitLessonColumnWidths(std::vector<int> natural, int available, int nameMinimum);
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "base/formatting.h"
-#include "dashboard/dashboard_icons.h"
+#include "base/program_icons.h"
 #include "dashboard/picture_canvas.h"
 #include "data/lessons.h"
 #include "resources/resource_strings.h"

@@ -82,7 +82,8 @@ std::vector<FavouriteRow> start_favouriteRows(bool details, int directionTag) {
     row.path = name;
     TVocabularyFileInfos infos;
     if (details) setVocabularyFileInfos(name, infos, true);
-    if (isExistingFile(name)) {
+    row.missing = !isExistingFile(name);
+    if (!row.missing) {
       row.cells[0] = QString::number(i + 1);
       row.cells[1] = QFileInfo(name).fileName();
       if (details) {

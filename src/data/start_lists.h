@@ -24,6 +24,7 @@ QStringList getFavouriteFiles();
 struct FavouriteRow {
   QString path;  // the stored entry, shown as the row's hint
   std::array<QString, 10> cells;
+  bool missing = false;  // no file of that name: the cells stay empty
 };
 inline constexpr int kFavouriteColumns = 10;
 inline constexpr int kFavouriteQueueColumn = 9;

@@ -5,6 +5,8 @@
   X(rsmessageboxinformation, "Information") \
   X(rsmisckeyboardshortcuts, "Keyboard shortcuts\r\rEditor\rF1: first vocabulary item\rF2: previous vocabulary item\rF3: next vocabulary item\rF4: last vocabulary item\rF5: go to comment (when language 2 vocabulary has the focus)") \
   X(rsmrulastvocfiles, "Recently opened vocabulary files") \
+  X(rsstartnofavourites, "No favourite files yet. To see the files you learn with most often here, add them under Extras > Settings > Favorites.") \
+  X(rsstartfavouritemissing, "%s: the file is missing") \
   X(rsmiscnolanguagefiles, "Warning: No languages files (*.lang) could be found! Please check the settings.") \
   X(rsmiscupdatecheckerror, "An error occurred while checking for updates:") \
   X(rsmiscupdateavailable, "An update is available:") \

@@ -25,6 +25,9 @@
   X(rsdashboardinstructionsfilesettings,                                                                          \
     "With the file settings you can, for example, name the languages you want to learn with this file (in the "  \
     "toolbox).")                                                                                                   \
+  X(rsdashboardnotyetlearned,                                                                                     \
+    "You have not learned with this file yet. Select lessons in the list and start with a button under "          \
+    "\"Selection\", or press F5 to let the learning wizard choose.")                                               \
   X(rsdashboardpopupfilesettings, "File settings")                                                                \
   X(rsdashboardpopupimportcsv, "Import from CSV file")                                                            \
   X(rsdashboardpopupexportcsv, "Export to CSV file")                                                              \

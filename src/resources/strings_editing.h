@@ -41,6 +41,8 @@
     "The image directory %s does not exist. Please check the file settings!")                                      \
   X(rseditorclipboardnopictureformat, "The clipboard does not contain a valid image.")                             \
   X(rseditorclipboardexception, "There was an error while loading from the clipboard:")                            \
+  X(rseditornolessons, "This file has no lessons yet. Create one with the button \"Add lesson\" beside the lesson list.") \
+  X(rseditoremptylesson, "This lesson has no vocabulary items yet. Add the first one with \"Add new vocabulary item\".") \
   X(rseditoraddlessontitle, "Add lesson")                                                                          \
   X(rseditoraddlessondescription, "Please enter a title for the new lesson:")                                      \
   X(rseditoraddlessonemptyentry, "You have entered an empty lesson title!")                                        \

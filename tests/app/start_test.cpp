@@ -156,6 +156,8 @@ TEST_F(StartListsTest, FavouriteRowsFollowTheShownDirection) {
     EXPECT_EQ(start_isQueueCellHighlighted(first.cells[9]), tag == 0);
     // A vanished favourite keeps its row, empty, so row numbers match the entries.
     EXPECT_EQ(rows[1].path, gone);
+    EXPECT_TRUE(rows[1].missing);
+    EXPECT_FALSE(rows[0].missing);
     for (const QString& cell : rows[1].cells) EXPECT_TRUE(cell.isEmpty());
     EXPECT_EQ(rows[2].cells[0], "3");
   }

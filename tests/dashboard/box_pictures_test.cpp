@@ -3,7 +3,7 @@
 #include <QImage>
 
 #include "dashboard/box_pictures.h"
-#include "dashboard/dashboard_icons.h"
+#include "base/program_icons.h"
 
 namespace {
 

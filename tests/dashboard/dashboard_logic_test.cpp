@@ -186,4 +186,39 @@ TEST(LowerRightPanel, TabsOfOneLesson) {
   EXPECT_TRUE(oneLessonTabs(5, 2).statistics);
 }
 
+// Natural widths: name 150, items 30, five boxes, unlearned and phases 28
+// each, total time 90, learned last 130, days 28: 624 pixels in all.
+const std::vector<int> kNatural = {150, 30, 28, 28, 28, 28, 28, 28, 28, 90, 130, 28};
+
+TEST(LessonGridColumns, NamesGiveWayBeforeTheLearningTimes) {
+  struct Case {
+    const char* name;
+    int available;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"AllFit", 630, kNatural},
+      {"ExactlyFit", 624, kNatural},
+      {"NameShrinks", 574, {100, 30, 28, 28, 28, 28, 28, 28, 28, 90, 130, 28}},
+      {"NameStopsAtItsMinimum", 554, {80, 30, 28, 28, 28, 28, 28, 28, 28, 90, 130, 28}},
+      // 20 more pixels come from the times: 62 and 102 spare, in proportion.
+      {"TimesShareTheRest", 534, {80, 30, 28, 28, 28, 28, 28, 28, 28, 83, 117, 28}},
+      {"TimesStopAtTheSmallestColumn", 300, {80, 30, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<int> widths = fitLessonColumnWidths(kNatural, c.available, 80);
+    EXPECT_EQ(widths, c.expected) << c.name;
+  }
+}
+
+TEST(LessonGridColumns, ANameNarrowerThanItsMinimumKeepsItsWidth) {
+  std::vector<int> natural = kNatural;
+  natural[0] = 60;
+  // 10 pixels too many, all from the times: 3 of 62 spare, 7 of 102.
+  std::vector<int> expected = natural;
+  expected[9] = 87;
+  expected[10] = 123;
+  EXPECT_EQ(fitLessonColumnWidths(natural, 524, 80), expected);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -101,6 +102,12 @@ TEST_F(DashboardPageTest, ItemsWithoutStatisticsExplainTheMethods) {
   EXPECT_EQ(grid()->rowCount(), 1);
   EXPECT_EQ(panelPage(), 3);
   EXPECT_EQ(caption(), "General information");
+  // What to do comes before how the methods work.
+  const QString explanation = QTextDocumentFragment::fromHtml(child<QLabel>("LabelNotYetLearned")->text()).toPlainText();
+  EXPECT_TRUE(explanation.startsWith("You have not learned with this file yet. Select lessons in the list and start "
+                                     "with a button under \"Selection\", or press F5 to let the learning wizard choose."))
+      << explanation.toStdString();
+  EXPECT_TRUE(explanation.contains("You can choose between two learning methods and two query types:"));
   selectAll();
   EXPECT_EQ(panelPage(), 3);
   EXPECT_TRUE(usable("SpeedButtonQAAuto"));

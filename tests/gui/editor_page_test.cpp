@@ -97,6 +97,10 @@ protected:
     return label->isHidden() ? QStringLiteral("hidden") : label->text();
   }
   bool shown(const char* name) { return !widget<QWidget>(name)->isHidden(); }
+  QString emptyState() {
+    auto* label = widget<QLabel>("LabelEditorEmptyState");
+    return label->isHidden() ? QStringLiteral("hidden") : label->text();
+  }
   void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
   void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(), key, modifiers);
@@ -120,14 +124,17 @@ TEST_F(EditorPageTest, ItemsAreTypedWithTheKeyboardAlone) {
   writePreference(pref::StartingBox, "3");
   m_builder.lesson("Words");
   enter("Words");
-  // An empty lesson offers only the add button.
+  // An empty lesson offers only the add button, and says so.
   EXPECT_TRUE(shown("BitBtnEditorAddNew"));
   EXPECT_FALSE(shown("PanelEditor"));
   EXPECT_FALSE(shown("BitBtnEditorDeleteVocabularyItem"));
   EXPECT_EQ(navigation(), "hidden");
+  EXPECT_EQ(emptyState(),
+            "This lesson has no vocabulary items yet. Add the first one with \"Add new vocabulary item\".");
 
   click("BitBtnEditorAddNew");
   EXPECT_EQ(navigation(), "1/1");
+  EXPECT_EQ(emptyState(), "hidden");
   EXPECT_EQ(focusName(), "MemoEditorLang1Voc");
   type("  the house ");
   key(Qt::Key_Return);
@@ -503,6 +510,7 @@ TEST_F(EditorPageTest, AFileWithoutLessons) {
   EXPECT_FALSE(shown("BitBtnEditorAddNew"));
   EXPECT_FALSE(shown("PanelEditor"));
   EXPECT_EQ(navigation(), "hidden");
+  EXPECT_EQ(emptyState(), "This file has no lessons yet. Create one with the button \"Add lesson\" beside the lesson list.");
   key(Qt::Key_F2);
   key(Qt::Key_F3);
   EXPECT_TRUE(m_messages.shown.empty());

@@ -18,6 +18,7 @@
 #include "data/settings.h"
 #include "dialogs/ui/form_file_settings.h"
 #include "dialogs/ui/form_new.h"
+#include "support/qt_printers.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
 #include "support/vocabulary_fixture.h"
@@ -276,6 +277,27 @@ TEST_F(FileSettingsDialogTest, IconsLoadOnlyAtTwentyByTwelve) {
   EXPECT_TRUE(m_dialog.icon(1).isNull());
   click(m_dialog, "BitBtnSave");
   EXPECT_EQ(db_getSetting(QStringLiteral("IconLanguage1")), "");
+}
+
+TEST_F(FileSettingsDialogTest, ButtonsStayPutAfterARefusedIcon) {
+  const QString wide = writeIcon(m_file.directory() + "/wide.png", QSize(24, 12), Qt::green);
+  const QString notPng = m_file.directory() + "/text.png";
+  writeTextFile(notPng, "no picture");
+  const char* const besideTheIcon[] = {"BitBtnLoadIcon1", "BitBtnDeleteIcon1", "LabelLang1Emoji", "EditLang1Emoji"};
+  for (const QString& refused : {wide, notPng}) {
+    m_dialog.show();
+    QApplication::processEvents();
+    std::vector<QRect> before;
+    for (const char* name : besideTheIcon) before.push_back(child<QWidget>(m_dialog, name)->geometry());
+    m_messages.fileAnswers = {refused};
+    click(m_dialog, "BitBtnLoadIcon1");
+    QApplication::processEvents();
+    EXPECT_FALSE(child<QLabel>(m_dialog, "ImageLanguage1")->isVisible());
+    for (size_t i = 0; i < std::size(besideTheIcon); ++i)
+      EXPECT_EQ(child<QWidget>(m_dialog, besideTheIcon[i])->geometry(), before[i]) << besideTheIcon[i];
+    click(m_dialog, "BitBtnCancel");
+  }
+  EXPECT_EQ(m_messages.texts(), QStringList(2, "The graphics file cannot be loaded. There is an error with the format."));
 }
 
 // The dialog is laid out for its contents, at about 1000 pixels wide, so it

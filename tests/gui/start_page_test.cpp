@@ -1,4 +1,6 @@
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 
@@ -123,8 +125,14 @@ TEST_F(FavouritesTableTest, VanishedAndPlainFavourites) {
   writePreferenceFlag(QStringLiteral("NoFavDetails"), true);
   m_window->startPage()->start_generateFavTable();
   ASSERT_EQ(m_grid->rowCount(), 2);
-  for (int column = 0; column < 10; ++column) EXPECT_TRUE(m_grid->item(0, column)->text().isEmpty()) << column;
+  // The vanished favourite keeps its number and says why it shows nothing.
+  EXPECT_EQ(m_grid->item(0, 0)->text(), "1");
+  EXPECT_EQ(m_grid->item(0, 1)->text(), QFileInfo(m_busy.path()).fileName() + ": the file is missing");
+  EXPECT_EQ(m_grid->columnSpan(0, 1), 9);
+  EXPECT_EQ(m_grid->item(0, 1)->toolTip(), m_busy.path());
+  for (int column = 2; column < 10; ++column) EXPECT_TRUE(m_grid->item(0, column)->text().isEmpty()) << column;
   EXPECT_EQ(m_grid->item(1, 0)->text(), "2");
+  EXPECT_EQ(m_grid->columnSpan(1, 1), 1);
   EXPECT_EQ(m_grid->item(1, 1)->text(), QFileInfo(m_calm.path()).fileName());
   for (int column = 2; column < 10; ++column) EXPECT_TRUE(m_grid->item(1, column)->text().isEmpty()) << column;
   doubleClickRow(0);
@@ -132,6 +140,22 @@ TEST_F(FavouritesTableTest, VanishedAndPlainFavourites) {
   EXPECT_TRUE(m_messages.shown.empty());
   doubleClickRow(1);
   EXPECT_EQ(db_getFileName(), m_calm.path());
+}
+
+TEST_F(FavouritesTableTest, WithoutFavouritesTheTableTellsHowToAddThem) {
+  auto* hint = m_window->findChild<QLabel*>(QStringLiteral("LabelNoFavourites"));
+  ASSERT_NE(hint, nullptr);
+  EXPECT_FALSE(hint->isVisible());
+  writePreference(QStringLiteral("FavFile1"), QString());
+  m_window->startPage()->start_generateFavTable();
+  EXPECT_EQ(m_grid->rowCount(), 0);
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->text(), "No favourite files yet. To see the files you learn with most often here, add them under "
+                          "Extras > Settings > Favorites.");
+  EXPECT_EQ(hint->geometry(), m_grid->viewport()->rect());
+  writePreference(QStringLiteral("FavFile1"), m_calm.path());
+  m_window->startPage()->start_generateFavTable();
+  EXPECT_FALSE(hint->isVisible());
 }
 
 }  // namespace

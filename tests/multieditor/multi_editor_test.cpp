@@ -43,6 +43,9 @@ struct SearchCase {
   std::vector<qint64> expected;
 };
 
+// The case's name in CTest's list and in failure messages instead of a byte dump.
+void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.name; }
+
 class MultiEditorSearchTest : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(MultiEditorSearchTest, FindsTheItemsWhoseCheckedFieldsContainTheExpression) {

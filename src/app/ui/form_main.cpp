@@ -64,17 +64,6 @@ void applyPreferredFont(QWidget* widget, int size, const QString& family, bool w
   widget->setFont(font);
 }
 
-void applyFamilyToColumn(QTableWidget* grid, int column, const QString& family) {
-  const QString applied = family == QLatin1String("default") ? QApplication::font().family() : family;
-  for (int row = 0; row < grid->rowCount(); ++row) {
-    if (QTableWidgetItem* item = grid->item(row, column)) {
-      QFont font = grid->font();
-      font.setFamily(applied);
-      item->setFont(font);
-    }
-  }
-}
-
 bool isUsable(const QAbstractButton* button, const QWidget* page) {
   return button && button->isEnabled() && button->isVisibleTo(page);
 }
@@ -464,23 +453,14 @@ void TFormMain::updatePositionsAndSizes() {
   const QString family = getFontName();
   const int rowHeight = getDefaultRowHeight();
 
-  if (auto* grid = findChild<QTableWidget*>(name("StringGridLessonsDashboard"))) {
-    applyPreferredFont(grid, size, family, false);
-    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    applyFamilyToColumn(grid, 0, family);
-    grid->resizeColumnToContents(0);
-    grid->resizeColumnToContents(1);
-  }
+  m_dashboardPage->updateLessonGridLayout(size, family, rowHeight);
   for (const char* field :
        {"MemoEditorLang1Voc", "MemoEditorLang2Voc", "MemoEditorLang1Synonyms", "MemoEditorLang2Synonyms",
         "MemoEditorLang1Pronunciation", "MemoEditorLang2Pronunciation", "EditEditorLang1PronunciationFilename",
         "EditEditorLang2PronunciationFilename", "MemoEditorComment", "EditEditorImageFilename"})
     applyPreferredFont(findChild<QWidget*>(name(field)), size, family);
   m_editorPage->updateLessonGridLayout(size, family, rowHeight);
-  for (const char* label : {"LabelLesson", "LabelVocabularyGivenComment", "LabelVocabularyGivenSynonyms",
-                            "LabelVocabularyGiven", "MemoVocabularyEnter", "LabelVocabularyToBeGivenSynonyms",
-                            "LabelVocabularyToBeGiven"})
-    applyPreferredFont(findChild<QWidget*>(name(label)), size, family);
+  m_learningPage->applyFontPreferences(size, family);
 
   m_statusFile->setFixedWidth(qMax(0, width() - 200));
 
@@ -499,9 +479,8 @@ void TFormMain::updatePositionsAndSizes() {
     for (const char* row : {"PanelLearning2", "PanelLearning3", "PanelLearning4", "PanelLearning5"})
       if (auto* panel = findChild<QWidget*>(name(row))) panel->setFixedHeight(unit);
   }
-  auto* top = findChild<QWidget*>(name("PanelEditorTop"));
-  auto* bottom = findChild<QWidget*>(name("PanelEditorBottom"));
-  if (top && bottom) top->setFixedHeight((top->height() + bottom->height()) / 3);
+  // Every page fills the notebook, so its height is known whichever page is shown.
+  m_editorPage->fitLessonPanel(m_notebook->contentsRect().height());
 }
 
 void TFormMain::restoreFormMainGeometry() {

@@ -1,6 +1,7 @@
 #include "app/ui/start_page.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 
 #include "base/drawn_icons.h"
 #include "base/preferences.h"
+#include "base/ui/function_icons.h"
 #include "base/ui/icon_header_view.h"
 #include "data/start_lists.h"
 #include "base/ui/icon_theme.h"
@@ -85,6 +87,16 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
   m_favourites->viewport()->setAutoFillBackground(false);
   for (int column = 0; column < kFavouriteColumns; ++column)
     m_favourites->setHorizontalHeaderItem(column, new QTableWidgetItem());
+  m_noFavourites = new QLabel(m_favourites->viewport());
+  m_noFavourites->setObjectName(QStringLiteral("LabelNoFavourites"));
+  m_noFavourites->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  m_noFavourites->setWordWrap(true);
+  m_noFavourites->setMargin(24);
+  QPalette hintPalette = m_noFavourites->palette();
+  hintPalette.setColor(QPalette::WindowText, QColor(90, 90, 90));
+  m_noFavourites->setPalette(hintPalette);
+  m_noFavourites->hide();
+  m_favourites->viewport()->installEventFilter(this);
 
   m_recent = new QComboBox(this);
   m_recent->setObjectName(QStringLiteral("ComboBoxMRUVocabularyFiles"));
@@ -152,7 +164,14 @@ void StartPage::retranslate() {
     m_recent->setItemText(0, rs::rsmrulastvocfiles());
   }
   m_bassLabel->setText(rs::format(rs::rsmiscbasserror(), {m_bassError}));
+  m_noFavourites->setText(rs::rsstartnofavourites());
   updateHeader();
+}
+
+bool StartPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_favourites->viewport() && event->type() == QEvent::Resize)
+    m_noFavourites->setGeometry(m_favourites->viewport()->rect());
+  return QWidget::eventFilter(watched, event);
 }
 
 void StartPage::setBassPanelVisible(bool visible) { m_panelBass->setVisible(visible); }
@@ -200,10 +219,11 @@ void StartPage::updateHeader() {
       pixmapOf(drawLanguageIcon(2, 24)),
       themePixmap("accessories-dictionary", 24),
       pixmapOf(drawMarkingIcon(24)),
-      themePixmap("appointment-soon", 24),
-      themePixmap("x-office-calendar", 24),
-      themePixmap("non-starred", 24),
-      themePixmap("appointment-missed", 24),
+      // The same figures as the dashboard's "Recently" box, with its icons.
+      functionPixmap(FunctionIcon::LearningTime24Hours, 24),
+      functionPixmap(FunctionIcon::LearningTime72Hours, 24),
+      functionPixmap(FunctionIcon::Unlearned, 24),
+      functionPixmap(FunctionIcon::InQueue, 24),
   });
 }
 
@@ -212,7 +232,12 @@ void StartPage::start_generateFavTable() {
   updateHeader();
   const std::vector<FavouriteRow> rows = start_favouriteRows(details, m_directionTag);
   m_favourites->clearContents();
+  m_favourites->clearSpans();
   m_favourites->setRowCount(static_cast<int>(rows.size()));
+  m_noFavourites->setVisible(rows.empty());
+  m_noFavourites->setGeometry(m_favourites->viewport()->rect());
+  QFont missingFont = m_favourites->font();
+  missingFont.setItalic(true);
   const QColor fixedColour = palette().color(QPalette::Button);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const FavouriteRow& row = rows[static_cast<size_t>(r)];
@@ -228,6 +253,15 @@ void StartPage::start_generateFavTable() {
       if (column == kFavouriteQueueColumn && start_isQueueCellHighlighted(item->text()))
         item->setBackground(kQueueWarningColour);
       m_favourites->setItem(r, column, item);
+    }
+    if (row.missing) {
+      // The row stays, so its number keeps matching the entry; it says why it is empty.
+      m_favourites->item(r, 0)->setText(QString::number(r + 1));
+      QTableWidgetItem* name = m_favourites->item(r, 1);
+      name->setText(rs::format(rs::rsstartfavouritemissing(), {QFileInfo(row.path).fileName()}));
+      name->setFont(missingFont);
+      name->setForeground(QColor(150, 40, 40));
+      m_favourites->setSpan(r, 1, 1, kFavouriteColumns - 1);
     }
   }
   m_favourites->resizeColumnsToContents();

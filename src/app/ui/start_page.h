@@ -43,6 +43,7 @@ private:
   void favouriteDoubleClicked(int row);
   void flipDirection();
   void updateHeader();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QFrame* m_panelTop = nullptr;
   QLabel* m_logo = nullptr;
@@ -51,6 +52,8 @@ private:
   QPushButton* m_buttonMultiEditor = nullptr;
   QTableWidget* m_favourites = nullptr;
   IconHeaderView* m_header = nullptr;
+  // Tells how to add favourites while there are none, over the empty table.
+  QLabel* m_noFavourites = nullptr;
   QComboBox* m_recent = nullptr;
   QWidget* m_panelBass = nullptr;
   QLabel* m_bassLabel = nullptr;

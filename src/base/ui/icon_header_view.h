@@ -15,6 +15,9 @@ public:
   explicit IconHeaderView(QWidget* parent);
   // One icon per section; a null pixmap leaves the section as it is.
   void setSectionIcons(std::vector<QPixmap> icons);
+  QPixmap sectionIcon(int section) const {
+    return section >= 0 && section < static_cast<int>(m_icons.size()) ? m_icons[static_cast<size_t>(section)] : QPixmap();
+  }
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -26,17 +26,19 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "data/file_infos.h"
 #include "base/helper_functions.h"
 #include "base/preferences.h"
+#include "base/program_icons.h"
+#include "base/ui/function_icons.h"
 #include "dashboard/box_pictures.h"
 #include "dashboard/calendar_picture.h"
-#include "dashboard/dashboard_icons.h"
 #include "dashboard/language_icon.h"
 #include "dashboard/picture_canvas.h"
 #include "dashboard/statistics_list.h"
 #include "dashboard/ui/bitmap_list_delegate.h"
+#include "dashboard/ui/lesson_grid.h"
 #include "data/database.h"
+#include "data/file_infos.h"
 #include "data/lessons.h"
 #include "data/settings.h"
 #include "dialogs/ui/form_delete_statistics.h"
@@ -47,48 +49,29 @@
 namespace {
 
 const QColor kAlternateRow(215, 228, 242);
-constexpr int kMinimumColumnWidth = 28;
 
-// The header of the lesson grid shows an image per column instead of a title:
-// centred for the box columns and "never learned", 4 pixels from the left
-// for the statistics columns.
-class LessonGridHeader final : public QHeaderView {
-public:
-  explicit LessonGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-  std::array<QPixmap, kLessonColumns> images;
-
-protected:
-  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
-    QHeaderView::paintSection(painter, rect, logicalIndex);
-    if (logicalIndex < 0 || logicalIndex >= kLessonColumns) return;
-    const QPixmap& image = images[logicalIndex];
-    if (image.isNull()) return;
-    const QSize size = image.deviceIndependentSize().toSize();
-    const int y = rect.top() + (rect.height() - size.height()) / 2;
-    const int x = logicalIndex <= 7 ? rect.left() + (rect.width() - size.width()) / 2 : rect.left() + 4;
-    // The base class leaves a clip behind that would hide the image.
-    painter->save();
-    painter->setClipRect(rect);
-    painter->drawPixmap(x, y, image);
-    painter->restore();
-  }
-  QSize sectionSizeFromContents(int logicalIndex) const override {
-    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-    if (logicalIndex >= 0 && logicalIndex < kLessonColumns && !images[logicalIndex].isNull())
-      size = size.expandedTo(images[logicalIndex].deviceIndependentSize().toSize() + QSize(8, 6));
-    return size;
-  }
-};
-
-// Draws entry i of the lesson statistics list as its prepared bitmap.
-QToolButton* toolButton(const char* name, const QImage& icon, QWidget* parent) {
+QToolButton* toolButton(const char* name, const QIcon& icon, int size, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(QPixmap::fromImage(icon));
-  button->setIconSize(icon.size());
+  button->setIcon(icon);
+  button->setIconSize(QSize(size, size));
   button->setAutoRaise(true);
   return button;
 }
+
+QToolButton* toolButton(const char* name, const QImage& icon, QWidget* parent) {
+  return toolButton(name, QIcon(QPixmap::fromImage(icon)), icon.width(), parent);
+}
+
+// The pictures on the right need a fixed width; the column takes just that
+// much, on every screen and in every language, and the lesson grid the rest.
+class NarrowestColumn final : public QWidget {
+public:
+  explicit NarrowestColumn(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  }
+  QSize sizeHint() const override { return {minimumSizeHint().width(), QWidget::sizeHint().height()}; }
+};
 
 QLabel* label(const char* name, QWidget* parent) {
   auto* l = new QLabel(parent);
@@ -129,7 +112,11 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent), m_scale(getScal
   QPalette palette = m_grid->palette();
   palette.setColor(QPalette::AlternateBase, kAlternateRow);
   m_grid->setPalette(palette);
-  m_grid->horizontalHeader()->setMinimumSectionSize(kMinimumColumnWidth);
+  m_grid->horizontalHeader()->setMinimumSectionSize(kMinimumLessonColumnWidth);
+  m_grid->setItemDelegate(new ElidedTextHintDelegate(m_grid));
+  m_grid->setTextElideMode(Qt::ElideRight);
+  // The columns are fitted to the grid's width whenever it changes.
+  m_grid->viewport()->installEventFilter(this);
   m_grid->setMouseTracking(true);
   connect(m_grid, &QTableWidget::itemSelectionChanged, this, &DashboardPage::dashboard_updateLessonSelection);
   connect(m_grid, &QTableWidget::cellDoubleClicked, this,
@@ -137,13 +124,15 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent), m_scale(getScal
   left->addWidget(m_grid, 1);
   left->addWidget(buildSelectionBox());
 
-  auto* right = new QVBoxLayout;
+  auto* rightColumn = new NarrowestColumn(this);
+  auto* right = new QVBoxLayout(rightColumn);
+  right->setContentsMargins(0, 0, 0, 0);
   right->addWidget(buildRightColumn());
   right->addWidget(buildLowerRightPanel(), 1);
 
   auto* body = new QHBoxLayout;
   body->addLayout(left, 1);
-  body->addLayout(right, 0);
+  body->addWidget(rightColumn, 0);
 
   auto* menuClient = new QWidget(this);
   menuClient->setObjectName(QStringLiteral("PanelDashboardMenuClient"));
@@ -176,35 +165,32 @@ LearningChoices DashboardPage::learningChoices() const {
 }
 
 void DashboardPage::buildToolBar() {
-  const int size = scaledLength(m_scale, 28);
+  const int size = toolBarIconSize(m_scale);
   m_toolBarClient = new QWidget(this);
   m_toolBarClient->setObjectName(QStringLiteral("ToolBarDashboardClient"));
   auto* client = new QHBoxLayout(m_toolBarClient);
   client->setContentsMargins(0, 0, 0, 0);
-  m_editor = toolButton("ToolButtonDashboardEditor", dashboardIcon(DashboardIcon::Editor, size), m_toolBarClient);
-  m_toolbox = toolButton("ToolButtonDashboardToolbox", dashboardIcon(DashboardIcon::Toolbox, size), m_toolBarClient);
-  m_diary = toolButton("ToolButtonDashboardDiary", dashboardIcon(DashboardIcon::Diary, size), m_toolBarClient);
-  m_search = toolButton("ToolButtonDashboardSearch", dashboardIcon(DashboardIcon::Search, size), m_toolBarClient);
+  m_editor = toolButton("ToolButtonDashboardEditor", functionIcon(FunctionIcon::EditVocabulary), size, m_toolBarClient);
+  m_toolbox = toolButton("ToolButtonDashboardToolbox", functionIcon(FunctionIcon::Toolbox), size, m_toolBarClient);
+  m_diary = toolButton("ToolButtonDashboardDiary", functionIcon(FunctionIcon::Diary), size, m_toolBarClient);
+  m_search = toolButton("ToolButtonDashboardSearch", functionIcon(FunctionIcon::Search), size, m_toolBarClient);
   m_preview =
-      toolButton("ToolButtonDashboardPreview", dashboardIcon(DashboardIcon::LessonOverview, size), m_toolBarClient);
+      toolButton("ToolButtonDashboardPreview", functionIcon(FunctionIcon::LessonOverview), size, m_toolBarClient);
   for (QToolButton* b : {m_editor, m_toolbox, m_diary, m_search, m_preview}) client->addWidget(b);
 
   m_toolboxMenu = new QMenu(this);
   m_toolboxMenu->setObjectName(QStringLiteral("DashboardDropdownMenu"));
-  const auto entry = [this](const char* name, const QImage& icon, auto slot) {
-    QAction* action = m_toolboxMenu->addAction(pixmap(icon), QString());
+  const auto entry = [this](const char* name, const QIcon& icon, auto slot) {
+    QAction* action = m_toolboxMenu->addAction(icon, QString());
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, slot);
   };
-  const int menuIcon = scaledLength(m_scale, 16);
-  entry("MenuItemFileSettings", dashboardIcon(DashboardIcon::FileSettings, menuIcon),
-        [this] { Q_EMIT fileSettingsRequested(); });
-  entry("MenuItemImportCSV", dashboardIcon(DashboardIcon::ImportCsv, menuIcon),
-        [this] { Q_EMIT importCsvRequested(); });
-  entry("MenuItemExportCSV", QImage(), [this] { Q_EMIT exportRequested(1); });
-  entry("MenuItemExportHTML", QImage(), [this] { Q_EMIT exportRequested(2); });
-  entry("MenuItemPrint", QImage(), [this] { Q_EMIT exportRequested(3); });
-  entry("MenuItemDeleteStatistics", QImage(), [this] {
+  entry("MenuItemFileSettings", functionIcon(FunctionIcon::FileSettings), [this] { Q_EMIT fileSettingsRequested(); });
+  entry("MenuItemImportCSV", functionIcon(FunctionIcon::ImportCsv), [this] { Q_EMIT importCsvRequested(); });
+  entry("MenuItemExportCSV", QIcon(), [this] { Q_EMIT exportRequested(1); });
+  entry("MenuItemExportHTML", QIcon(), [this] { Q_EMIT exportRequested(2); });
+  entry("MenuItemPrint", QIcon(), [this] { Q_EMIT exportRequested(3); });
+  entry("MenuItemDeleteStatistics", QIcon(), [this] {
     m_deleteStatistics->exec();
     dashboard_update(-1);
   });
@@ -216,7 +202,7 @@ void DashboardPage::buildToolBar() {
   m_toolBarRight->setObjectName(QStringLiteral("ToolBarDashboardRight"));
   auto* right = new QHBoxLayout(m_toolBarRight);
   right->setContentsMargins(0, 0, 0, 0);
-  m_save = toolButton("ToolButtonDashboardSave", dashboardIcon(DashboardIcon::CloseFile, size), m_toolBarRight);
+  m_save = toolButton("ToolButtonDashboardSave", functionIcon(FunctionIcon::CloseFile), size, m_toolBarRight);
   right->addWidget(m_save);
 
   connect(m_save, &QToolButton::clicked, this, &DashboardPage::closeFileRequested);
@@ -256,6 +242,10 @@ QWidget* DashboardPage::buildTopRow() {
   m_qaPepper = toolButton("SpeedButtonQAPepper", learningIcon(8, icon), m_quickAccessBox);
   for (QToolButton* b : {m_qaAuto, m_qaRandom, m_qaPepper}) {
     b->setAutoRaise(false);
+    // Hidden in mixed direction, they keep their places, so the row does not reflow.
+    QSizePolicy policy = b->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    b->setSizePolicy(policy);
     quick->addWidget(b);
   }
   connect(m_qaAuto, &QToolButton::clicked, this, [this] { requestLearning(LearningButton::QAAuto); });
@@ -273,10 +263,12 @@ QWidget* DashboardPage::buildTopRow() {
   for (QComboBox* combo : {m_method, m_queryType})
     combo->setIconSize(QSize(scaledLength(m_scale, 16), scaledLength(m_scale, 16)));
 
+  // The query type reaches under the quick access buttons, so both lists keep
+  // their whole width on the smallest window.
   grid->addWidget(m_directionBox, 0, 0, 1, 2);
   grid->addWidget(m_quickAccessBox, 0, 2);
   grid->addWidget(m_methodBox, 1, 0);
-  grid->addWidget(m_queryTypeBox, 1, 1);
+  grid->addWidget(m_queryTypeBox, 1, 1, 1, 2);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
   return row;
@@ -372,10 +364,10 @@ QWidget* DashboardPage::buildRightColumn() {
   m_image72 = label("ImageDashboard72", m_recentlyBox);
   m_imageInQueue = label("ImageHowManyInQueue", m_recentlyBox);
   m_imageUnlearned = label("ImageHowManyUnlearned", m_recentlyBox);
-  m_image24->setPixmap(pixmap(dashboardIcon(DashboardIcon::Last24Hours, icon)));
-  m_image72->setPixmap(pixmap(dashboardIcon(DashboardIcon::Last72Hours, icon)));
-  m_imageInQueue->setPixmap(pixmap(dashboardIcon(DashboardIcon::Queue, icon)));
-  m_imageUnlearned->setPixmap(pixmap(dashboardIcon(DashboardIcon::Unlearned, icon)));
+  m_image24->setPixmap(functionPixmap(FunctionIcon::LearningTime24Hours, icon));
+  m_image72->setPixmap(functionPixmap(FunctionIcon::LearningTime72Hours, icon));
+  m_imageInQueue->setPixmap(functionPixmap(FunctionIcon::InQueue, icon));
+  m_imageUnlearned->setPixmap(functionPixmap(FunctionIcon::Unlearned, icon));
   m_24hours = label("Label24hours", m_recentlyBox);
   m_72hours = label("Label72hours", m_recentlyBox);
   m_inQueue = label("LabelHowManyInQueue", m_recentlyBox);
@@ -384,7 +376,15 @@ QWidget* DashboardPage::buildRightColumn() {
   // span, so no caption stands between them that reads like part of the time.
   const std::pair<QLabel*, QLabel*> rows[] = {
       {m_image24, m_24hours}, {m_image72, m_72hours}, {m_imageInQueue, m_inQueue}, {m_imageUnlearned, m_unlearned}};
+  // The values change with the direction; they must not change the column's
+  // width, so their room is set once for a long time text.
+  const int valueWidth = QFontMetrics(m_24hours->font()).horizontalAdvance(QStringLiteral("00 h 00 min 00 s"));
   for (int row = 0; row < 4; ++row) {
+    QSizePolicy policy = rows[row].first->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    rows[row].first->setSizePolicy(policy);
+    rows[row].second->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    rows[row].second->setMinimumWidth(valueWidth);
     recently->addWidget(rows[row].first, row, 0);
     recently->addWidget(rows[row].second, row, 1);
   }
@@ -397,7 +397,11 @@ QWidget* DashboardPage::buildRightColumn() {
   m_authorCaption = new QLabel(m_fileInfos);
   m_title = label("LabelGroupBoxInfoTitle", m_fileInfos);
   m_author = label("LabelGroupBoxInfoAuthor", m_fileInfos);
-  for (QLabel* l : {m_title, m_author}) l->setWordWrap(true);
+  for (QLabel* l : {m_title, m_author}) {
+    l->setWordWrap(true);
+    // A long title wraps within the column instead of widening it.
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
   infos->addWidget(m_titleCaption, 0, 0, Qt::AlignTop);
   infos->addWidget(m_title, 0, 1);
   infos->addWidget(m_authorCaption, 1, 0, Qt::AlignTop);
@@ -412,6 +416,8 @@ QWidget* DashboardPage::buildRightColumn() {
 QWidget* DashboardPage::buildLowerRightPanel() {
   m_informationBox = groupBox("GroupBoxInformationStatistics", this);
   auto* layout = new QVBoxLayout(m_informationBox);
+  // Narrow margins leave the pie chart its whole width on the smallest window.
+  layout->setContentsMargins(4, 4, 4, 4);
   m_progress = new QStackedWidget(m_informationBox);
   m_progress->setObjectName(QStringLiteral("NotebookLearningProgress"));
   layout->addWidget(m_progress);
@@ -422,12 +428,12 @@ QWidget* DashboardPage::buildLowerRightPanel() {
   m_instructions = label("LabelFileEmptyShowInstructions", fileEmpty);
   m_instructions->setWordWrap(true);
   empty->addWidget(m_instructions, 0, 0, 1, 2);
-  const int icon = scaledLength(m_scale, 28);
-  const QImage images[] = {dashboardIcon(DashboardIcon::Editor, icon), dashboardIcon(DashboardIcon::ImportCsv, icon),
-                           dashboardIcon(DashboardIcon::FileSettings, icon)};
+  // The buttons these lines explain, with the icons they have in the tool bar.
+  const int icon = toolBarIconSize(m_scale);
+  const FunctionIcon images[] = {FunctionIcon::EditVocabulary, FunctionIcon::ImportCsv, FunctionIcon::FileSettings};
   for (int i = 0; i < 3; ++i) {
     auto* image = new QLabel(fileEmpty);
-    image->setPixmap(pixmap(images[i]));
+    image->setPixmap(functionPixmap(images[i], icon));
     m_instructionTexts[i] = new QLabel(fileEmpty);
     m_instructionTexts[i]->setWordWrap(true);
     empty->addWidget(image, i + 1, 0, Qt::AlignTop);
@@ -474,7 +480,7 @@ QWidget* DashboardPage::buildLowerRightPanel() {
   auto* notLearned = new QWidget(m_progress);
   notLearned->setObjectName(QStringLiteral("PageNotYetLearned"));
   auto* notLearnedLayout = new QVBoxLayout(notLearned);
-  m_methodsCaption = new QLabel(notLearned);
+  m_methodsCaption = label("LabelNotYetLearned", notLearned);
   m_methodsCaption->setWordWrap(true);
   m_methodsCaption->setTextFormat(Qt::RichText);
   notLearnedLayout->addWidget(m_methodsCaption);
@@ -527,8 +533,10 @@ void DashboardPage::setTexts() {
   m_oneLessonTabs->setTabText(2, tr("Boxes"));
   m_multipleTabs->setTabText(0, tr("Box overview"));
   m_methodsCaption->setText(
-      QStringLiteral("<p>%1</p><p><b>%2</b></p><p>%3</p><p>%4</p><p><b>%5</b></p><p>%6</p><p>%7</p>")
-          .arg(tr("You can choose between two learning methods and two query types:").toHtmlEscaped(),
+      // What to do comes first; how the methods work follows.
+      QStringLiteral("<p><b>%1</b></p><p>%2</p><p><b>%3</b></p><p>%4</p><p>%5</p><p><b>%6</b></p><p>%7</p><p>%8</p>")
+          .arg(rs::rsdashboardnotyetlearned().toHtmlEscaped(),
+               tr("You can choose between two learning methods and two query types:").toHtmlEscaped(),
                tr("Learning method").toHtmlEscaped(),
                tr("Classic: The vocabulary is repeated in a loop until all words are entered correctly.").toHtmlEscaped(),
                tr("Patience: You have to enter a word correctly four times. This method takes longer than the classic "
@@ -654,9 +662,39 @@ void DashboardPage::fillGrid(const TLessonTable& table) {
       m_grid->selectionModel()->selectedRows().isEmpty()) {
     selectOnlyRow(0);
   }
+  measureLessonColumns();
+}
+
+void DashboardPage::measureLessonColumns() {
   m_grid->resizeColumnsToContents();
+  m_naturalColumnWidths.assign(kLessonColumns, kMinimumLessonColumnWidth);
   for (int c = 0; c < kLessonColumns; ++c)
-    if (m_grid->columnWidth(c) < kMinimumColumnWidth) m_grid->setColumnWidth(c, kMinimumColumnWidth);
+    m_naturalColumnWidths[static_cast<size_t>(c)] = std::max(kMinimumLessonColumnWidth, m_grid->columnWidth(c));
+  fitLessonColumns();
+}
+
+void DashboardPage::fitLessonColumns() {
+  if (m_naturalColumnWidths.empty()) return;
+  // About sixteen characters of a name stay readable before other columns give way:
+  // the name tells the lessons apart, the times can be read in the hint.
+  const int nameMinimum = QFontMetrics(m_grid->font()).horizontalAdvance(QString(16, QLatin1Char('n')));
+  const std::vector<int> widths =
+      fitLessonColumnWidths(m_naturalColumnWidths, m_grid->viewport()->width(), nameMinimum);
+  for (int c = 0; c < kLessonColumns; ++c)
+    if (m_grid->columnWidth(c) != widths[static_cast<size_t>(c)]) m_grid->setColumnWidth(c, widths[static_cast<size_t>(c)]);
+}
+
+void DashboardPage::updateLessonGridLayout(int fontSize, const QString& fontFamily, int rowHeight) {
+  QFont font = m_grid->font();
+  font.setPointSize(fontSize > 0 ? fontSize : QApplication::font().pointSize());
+  m_grid->setFont(font);
+  m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+  QFont names = font;
+  names.setFamily(fontFamily == QLatin1String("default") || fontFamily.isEmpty() ? QApplication::font().family()
+                                                                                  : fontFamily);
+  for (int row = 0; row < m_grid->rowCount(); ++row)
+    if (QTableWidgetItem* item = m_grid->item(row, 0)) item->setFont(names);
+  measureLessonColumns();
 }
 
 // Independent of the keyboard modifiers held at the moment, unlike selectRow.
@@ -907,6 +945,7 @@ void DashboardPage::showPictureHint() {
 }
 
 bool DashboardPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_grid->viewport() && event->type() == QEvent::Resize) fitLessonColumns();
   if (watched == m_calendar || watched == m_tiles) {
     if (event->type() == QEvent::MouseMove) {
       m_hintPicture = static_cast<QWidget*>(watched);

@@ -70,6 +70,9 @@ public:
   QString currentLessonName() const;
   // The first selected lesson from the top; "" when none.
   QString firstSelectedLessonName() const;
+  // Font size (0: the toolkit's), family of the lesson names and row height
+  // of the lesson grid, whose columns are then measured and fitted again.
+  void updateLessonGridLayout(int fontSize, const QString& fontFamily, int rowHeight);
   QString direction() const { return m_direction; }
 
 Q_SIGNALS:
@@ -101,6 +104,9 @@ private:
   QWidget* buildLowerRightPanel();
   void setTexts();
   void fillGrid(const TLessonTable& table);
+  // Natural column widths from the contents, then fitted to the grid's width.
+  void measureLessonColumns();
+  void fitLessonColumns();
   void fillRecently();
   void fillFileInformation(const TSettings& settings);
   void drawCalendar();
@@ -115,6 +121,7 @@ private:
   void showPictureHint();
 
   TLessonTable m_table{kLessonColumns};
+  std::vector<int> m_naturalColumnWidths;
   QString m_direction = QStringLiteral("1");
   double m_scale = 1.0;
   TStatisticsArray m_lessonStatistics;

@@ -20,7 +20,7 @@
 #include "base/formatting.h"
 #include "base/preferences.h"
 #include "base/ui/icon_theme.h"
-#include "dashboard/dashboard_icons.h"
+#include "base/program_icons.h"
 #include "dashboard/picture_canvas.h"
 #include "dashboard/statistics_list.h"
 #include "dashboard/ui/bitmap_list_delegate.h"

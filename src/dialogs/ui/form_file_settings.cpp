@@ -114,6 +114,10 @@ QWidget* TFormFileSettings::buildLanguageBlock(int language) {
   image->setObjectName(first ? QStringLiteral("ImageLanguage1") : QStringLiteral("ImageLanguage2"));
   image->setFixedSize(24, 16);
   image->setAlignment(Qt::AlignCenter);
+  // A refused picture leaves the icon hidden; its place stays, so the buttons beside it do not move.
+  QSizePolicy keepPlace = image->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  image->setSizePolicy(keepPlace);
   m_iconLabels[static_cast<size_t>(language - 1)] = image;
   auto* load = new QPushButton(shape);
   load->setObjectName(first ? QStringLiteral("BitBtnLoadIcon1") : QStringLiteral("BitBtnLoadIcon2"));

@@ -234,6 +234,11 @@ void EditorPage::editor_showVocabularyItem(bool resetToFirst, bool goToLast) {
   const bool items = count > 0;
   m_deleteItem->setVisible(items);
   editor_setNavigationVisible(items);
+  const QString emptyState = m_lessons->rowCount() == 0 ? rs::rseditornolessons()
+                             : count == 0                 ? rs::rseditoremptylesson()
+                                                          : QString();
+  m_emptyState->setText(emptyState);
+  m_emptyState->setVisible(!emptyState.isEmpty());
   if (!items) {
     m_fields->hide();
     m_currentVocabularyID = -1;

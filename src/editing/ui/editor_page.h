@@ -76,6 +76,11 @@ public:
 
   // Font size and family of the lesson names and the row height (preferences).
   void updateLessonGridLayout(int fontSize, const QString& fontFamily, int rowHeight);
+  // The lesson panel takes a third of the page below the tool bar. Worked out
+  // from the page's height, never from the panels' own, which are stale while
+  // the page is hidden and would make the panel depend on the way the editor
+  // was reached.
+  void fitLessonPanel(int pageHeight);
 
   std::int64_t currentVocabularyID() const { return m_currentVocabularyID; }
   bool vocabularyChanged() const { return m_vocabularyChanged; }
@@ -100,6 +105,7 @@ Q_SIGNALS:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
   void buildLayout();
@@ -144,6 +150,9 @@ private:
   QToolButton* m_dashboard = nullptr;
 
   // Upper panel
+  QWidget* m_toolBar = nullptr;
+  // Says what to do in a file without lessons or a lesson without items.
+  QLabel* m_emptyState = nullptr;
   QWidget* m_top = nullptr;
   QGroupBox* m_lessonGroup = nullptr;
   QTableView* m_grid = nullptr;

@@ -10,11 +10,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/preferences.h"
+#include "base/ui/function_icons.h"
 #include "editing/lesson_table_model.h"
 #include "base/ui/long_text_field.h"
 #include "editing/ui/editor_page.h"
@@ -28,9 +29,10 @@ T* named(T* widget, const char* name) {
   return widget;
 }
 
-QToolButton* toolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
+QToolButton* toolButton(QWidget* parent, const char* name, FunctionIcon icon, int size) {
   auto* button = named(new QToolButton(parent), name);
-  button->setIcon(parent->style()->standardIcon(icon));
+  button->setIcon(functionIcon(icon));
+  button->setIconSize(QSize(size, size));
   button->setAutoRaise(true);
   return button;
 }
@@ -47,9 +49,21 @@ LongTextField* memo(QWidget* parent, const char* name) {
 void EditorPage::buildLayout() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(buildToolBar());
+  m_toolBar = buildToolBar();
+  layout->addWidget(m_toolBar);
   layout->addWidget(buildTopPanel(), 1);
   layout->addWidget(buildFieldPanel(), 2);
+}
+
+void EditorPage::fitLessonPanel(int pageHeight) {
+  const int spacing = std::max(0, layout()->spacing());
+  const int panels = pageHeight - m_toolBar->sizeHint().height() - 2 * spacing;
+  m_top->setFixedHeight(std::max(0, panels / 3));
+}
+
+void EditorPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitLessonPanel(height());
 }
 
 QWidget* EditorPage::buildToolBar() {
@@ -57,18 +71,18 @@ QWidget* EditorPage::buildToolBar() {
   bar->setFrameShape(QFrame::StyledPanel);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(4, 2, 4, 2);
-  m_fileSettings = toolButton(bar, "ToolButtonEditorFileSettings", QStyle::SP_FileDialogDetailedView);
+  const double scale = getScaleFactor();
+  const int size = toolBarIconSize(scale);
+  m_fileSettings = toolButton(bar, "ToolButtonEditorFileSettings", FunctionIcon::FileSettings, size);
   m_caption = named(new QLabel(bar), "LabelEditorCaption");
   QFont bold = m_caption->font();
   bold.setBold(true);
   m_caption->setFont(bold);
-  m_find = toolButton(bar, "ToolButtonEditorFind", QStyle::SP_FileDialogContentsView);
-  m_import = toolButton(bar, "ToolButton1", QStyle::SP_DialogOpenButton);
-  m_overview = toolButton(bar, "ToolButton3", QStyle::SP_FileDialogListView);
-  m_characterTable = toolButton(bar, "ToolButtonEditorCharacterTable", QStyle::SP_DesktopIcon);
-  m_dashboard = toolButton(bar, "ToolButtonEditorDashboard", QStyle::SP_ArrowBack);
-  for (QToolButton* button : {m_fileSettings, m_find, m_import, m_overview, m_characterTable, m_dashboard})
-    button->setIconSize(QSize(24, 24));
+  m_find = toolButton(bar, "ToolButtonEditorFind", FunctionIcon::Search, size);
+  m_import = toolButton(bar, "ToolButton1", FunctionIcon::ImportCsv, size);
+  m_overview = toolButton(bar, "ToolButton3", FunctionIcon::LessonOverview, size);
+  m_characterTable = toolButton(bar, "ToolButtonEditorCharacterTable", FunctionIcon::CharacterTable, size);
+  m_dashboard = toolButton(bar, "ToolButtonEditorDashboard", FunctionIcon::BackToDashboard, size);
   row->addWidget(m_fileSettings);
   row->addWidget(m_caption);
   row->addSpacing(12);
@@ -111,13 +125,15 @@ QWidget* EditorPage::buildTopPanel() {
   lessonRow->addWidget(m_grid, 1);
 
   auto* lessonButtons = new QVBoxLayout();
-  m_addLesson = toolButton(m_lessonGroup, "SpeedButtonEditorAddLesson", QStyle::SP_FileDialogNewFolder);
-  m_deleteLesson = toolButton(m_lessonGroup, "SpeedButtonEditorDeleteLesson", QStyle::SP_TrashIcon);
-  m_renameLesson = toolButton(m_lessonGroup, "SpeedButtonEditorRenameLesson", QStyle::SP_FileDialogDetailedView);
-  m_splitLesson = toolButton(m_lessonGroup, "SpeedButtonEditorSplitLesson", QStyle::SP_ToolBarVerticalExtensionButton);
-  m_mergeLessons = toolButton(m_lessonGroup, "SpeedButtonEditorMergeLessons", QStyle::SP_ArrowUp);
+  const double scale = getScaleFactor();
+  const int size = toolBarIconSize(scale);
+  m_addLesson = toolButton(m_lessonGroup, "SpeedButtonEditorAddLesson", FunctionIcon::AddLesson, size);
+  m_deleteLesson = toolButton(m_lessonGroup, "SpeedButtonEditorDeleteLesson", FunctionIcon::DeleteLessons, size);
+  m_renameLesson = toolButton(m_lessonGroup, "SpeedButtonEditorRenameLesson", FunctionIcon::RenameLesson, size);
+  m_splitLesson = toolButton(m_lessonGroup, "SpeedButtonEditorSplitLesson", FunctionIcon::SplitLesson, size);
+  m_mergeLessons = toolButton(m_lessonGroup, "SpeedButtonEditorMergeLessons", FunctionIcon::MergeLessons, size);
   for (QToolButton* button : {m_addLesson, m_deleteLesson, m_renameLesson, m_splitLesson, m_mergeLessons}) {
-    button->setFixedSize(24, 24);
+    button->setFixedSize(size + 6, size + 6);
     lessonButtons->addWidget(button);
   }
   lessonButtons->addStretch(1);
@@ -128,15 +144,16 @@ QWidget* EditorPage::buildTopPanel() {
   m_navigation = named(new QGroupBox(m_top), "GroupBoxEditorNavigation");
   auto* navigation = new QVBoxLayout(m_navigation);
   auto* navigationRow = new QHBoxLayout();
-  m_start = toolButton(m_navigation, "SpeedButtonEditorStart", QStyle::SP_MediaSkipBackward);
-  m_back = toolButton(m_navigation, "SpeedButton1", QStyle::SP_MediaSeekBackward);
+  const int navigationSize = smallButtonIconSize(scale);
+  m_start = toolButton(m_navigation, "SpeedButtonEditorStart", FunctionIcon::FirstItem, navigationSize);
+  m_back = toolButton(m_navigation, "SpeedButton1", FunctionIcon::PreviousItem, navigationSize);
   m_trackBar = named(new QSlider(Qt::Horizontal, m_navigation), "TrackBarEditor");
   m_trackBar->setPageStep(1);
   m_trackBar->setSingleStep(1);
   m_trackBar->setTickPosition(QSlider::TicksBelow);
   m_trackBar->setRange(1, 100);
-  m_forward = toolButton(m_navigation, "SpeedButton2", QStyle::SP_MediaSeekForward);
-  m_end = toolButton(m_navigation, "SpeedButtonEditorEnd", QStyle::SP_MediaSkipForward);
+  m_forward = toolButton(m_navigation, "SpeedButton2", FunctionIcon::NextItem, navigationSize);
+  m_end = toolButton(m_navigation, "SpeedButtonEditorEnd", FunctionIcon::LastItem, navigationSize);
   navigationRow->addWidget(m_start);
   navigationRow->addWidget(m_back);
   navigationRow->addWidget(m_trackBar, 1);
@@ -152,9 +169,9 @@ QWidget* EditorPage::buildTopPanel() {
   right->addWidget(m_navigation);
 
   m_addNew = named(new QPushButton(m_top), "BitBtnEditorAddNew");
-  m_addNew->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+  m_addNew->setIcon(functionIcon(FunctionIcon::AddItem));
   m_deleteItem = named(new QPushButton(m_top), "BitBtnEditorDeleteVocabularyItem");
-  m_deleteItem->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+  m_deleteItem->setIcon(functionIcon(FunctionIcon::DeleteItem));
   right->addWidget(m_addNew);
   right->addWidget(m_deleteItem);
   right->addStretch(1);
@@ -166,6 +183,15 @@ QWidget* EditorPage::buildFieldPanel() {
   auto* bottom = named(new QWidget(this), "PanelEditorBottom");
   auto* bottomLayout = new QVBoxLayout(bottom);
   bottomLayout->setContentsMargins(0, 0, 0, 0);
+  m_emptyState = named(new QLabel(bottom), "LabelEditorEmptyState");
+  m_emptyState->setWordWrap(true);
+  m_emptyState->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  m_emptyState->setMargin(24);
+  QFont larger = m_emptyState->font();
+  larger.setPointSizeF(larger.pointSizeF() * 1.2);
+  m_emptyState->setFont(larger);
+  m_emptyState->hide();
+  bottomLayout->addWidget(m_emptyState);
   m_fields = named(new QWidget(bottom), "PanelEditor");
   m_fields->setAutoFillBackground(true);
   bottomLayout->addWidget(m_fields);
@@ -228,8 +254,9 @@ QWidget* EditorPage::buildFieldPanel() {
     select = named(new QPushButton(QStringLiteral("..."), box),
                    QByteArray("ButtonEditorSelectPronunciation" + number).constData());
     select->setFixedWidth(32);
-    play = toolButton(box, QByteArray("SpeedButtonEditorPlay" + number).constData(), QStyle::SP_MediaPlay);
-    stop = toolButton(box, QByteArray("SpeedButtonEditorStop" + number).constData(), QStyle::SP_MediaStop);
+    const int size = smallButtonIconSize(getScaleFactor());
+    play = toolButton(box, QByteArray("SpeedButtonEditorPlay" + number).constData(), FunctionIcon::Play, size);
+    stop = toolButton(box, QByteArray("SpeedButtonEditorStop" + number).constData(), FunctionIcon::Stop, size);
     line->addWidget(field, 1);
     line->addWidget(select);
     line->addWidget(play);
@@ -250,7 +277,8 @@ QWidget* EditorPage::buildFieldPanel() {
   m_imageFile = named(new QLineEdit(commentBlock), "EditEditorImageFilename");
   m_selectImage = named(new QPushButton(QStringLiteral("..."), commentBlock), "ButtonEditorSelectImage");
   m_selectImage->setFixedWidth(32);
-  m_pasteImage = toolButton(commentBlock, "SpeedButtonGetImageFromClipboard", QStyle::SP_DialogSaveButton);
+  m_pasteImage = toolButton(commentBlock, "SpeedButtonGetImageFromClipboard", FunctionIcon::PasteImage,
+                            smallButtonIconSize(getScaleFactor()));
   comment->addWidget(m_captionComment, 0, 0, 1, 3);
   comment->addWidget(m_comment, 1, 0, 1, 3);
   comment->addWidget(m_captionImageFile, 2, 0, 1, 3);

@@ -19,10 +19,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "base/ui/icon_theme.h"
-#include "dashboard/dashboard_icons.h"
-#include "learning/ui/form_preview.h"
 #include "base/contrast.h"
+#include "base/preferences.h"
+#include "base/program_icons.h"
+#include "base/ui/function_icons.h"
+#include "base/ui/icon_theme.h"
+#include "learning/ui/form_preview.h"
 #include "learning/ui/shape_widget.h"
 #include "resources/resource_strings.h"
 
@@ -44,10 +46,11 @@ QLabel* label(QWidget* parent, const char* name, bool bold = false) {
   return l;
 }
 
-QToolButton* toolButton(QWidget* parent, const char* name, const char* icon) {
+QToolButton* toolButton(QWidget* parent, const char* name, FunctionIcon icon, int size) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(name));
-  b->setIcon(themeIcon(icon));
+  b->setIcon(functionIcon(icon));
+  b->setIconSize(QSize(size, size));
   b->setAutoRaise(true);
   b->setFocusPolicy(Qt::NoFocus);
   return b;
@@ -94,6 +97,7 @@ LearningPage::LearningPage(QWidget* parent) : QWidget(parent) {
   m_engine = std::make_unique<LearningEngine>(m_environment, *this, this);
   m_preview = new TFormPreview(this);
   buildUi();
+  applyFontPreferences(0, QStringLiteral("default"));
   retranslateUi();
   learning_setSelectionHost(this);
 }
@@ -110,9 +114,12 @@ void LearningPage::buildUi() {
   auto* toolLayout = new QHBoxLayout(toolBar);
   toolLayout->setContentsMargins(0, 0, 0, 0);
   m_title = label(toolBar, "LabelLearningProgram", true);
-  m_cancel = toolButton(toolBar, "ToolButtonTeachingCancel", "process-stop-symbolic");
-  m_correct = toolButton(toolBar, "ToolButtonCorrectCurrentVocabulary", "document-edit-symbolic");
-  m_characterTable = toolButton(toolBar, "ToolButtonTeachingCharacterTable", "accessories-character-map-symbolic");
+  const double scale = getScaleFactor();
+  const int toolSize = toolBarIconSize(scale);
+  const int smallSize = smallButtonIconSize(scale);
+  m_cancel = toolButton(toolBar, "ToolButtonTeachingCancel", FunctionIcon::Cancel, toolSize);
+  m_correct = toolButton(toolBar, "ToolButtonCorrectCurrentVocabulary", FunctionIcon::EditVocabulary, toolSize);
+  m_characterTable = toolButton(toolBar, "ToolButtonTeachingCharacterTable", FunctionIcon::CharacterTable, toolSize);
   toolLayout->addWidget(m_title);
   toolLayout->addSpacing(12);
   toolLayout->addWidget(m_cancel);
@@ -176,8 +183,13 @@ void LearningPage::buildUi() {
   m_typeStatic = label(m_overview, nullptr);
   m_typeImage = label(m_overview, "ImageLearningType");
   m_type = label(m_overview, "LabelLearningType");
+  // The longer type texts take a second line rather than being cut at the box's edge.
+  m_type->setWordWrap(true);
   m_lessonStatic = label(m_overview, nullptr);
   m_lesson = label(m_overview, "LabelLesson");
+  // A long name is shortened to the room the box gives it, never widening the box.
+  m_lesson->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  m_lesson->installEventFilter(this);
   m_directionStatic = label(m_overview, nullptr);
   m_directionImage = label(m_overview, "ImageLearningDirection");
   m_timer = label(m_overview, "LabelTimer", true);
@@ -252,11 +264,8 @@ void LearningPage::buildUi() {
   m_given->setWordWrap(true);
   m_given->setMinimumHeight(48);
   m_given->setMargin(6);
-  QFont bigger = m_given->font();
-  bigger.setPointSizeF(bigger.pointSizeF() * 1.4);
-  m_given->setFont(bigger);
   setBackground(m_given, kTextBackground);
-  m_givenPlay = toolButton(this, "SpeedButtonVocabularyGivenPlay", "media-playback-start-symbolic");
+  m_givenPlay = toolButton(this, "SpeedButtonVocabularyGivenPlay", FunctionIcon::Play, smallSize);
   givenRow->addWidget(m_given, 1);
   givenRow->addWidget(m_givenPlay, 0, Qt::AlignTop);
   root->addLayout(givenRow);
@@ -272,16 +281,15 @@ void LearningPage::buildUi() {
   auto* enterRow = new QHBoxLayout;
   m_memo = new QPlainTextEdit(this);
   m_memo->setObjectName(QStringLiteral("MemoVocabularyEnter"));
-  m_memo->setFont(bigger);
-  m_memo->setFixedHeight(QFontMetrics(bigger).lineSpacing() * 2 + 16);
   m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   m_memo->setTabChangesFocus(true);
   m_memo->installEventFilter(this);
   m_check = new QPushButton(this);
   m_check->setObjectName(QStringLiteral("BitBtnCheckVocabulary"));
-  m_check->setIcon(themeIcon("object-select-symbolic"));
+  m_check->setIcon(functionIcon(FunctionIcon::CheckAnswer));
+  m_check->setIconSize(QSize(smallSize, smallSize));
   m_check->setFixedSize(32, 32);
-  m_answerPlay = toolButton(this, "SpeedButtonVocabularyToBeGivenPlay", "media-playback-start-symbolic");
+  m_answerPlay = toolButton(this, "SpeedButtonVocabularyToBeGivenPlay", FunctionIcon::Play, smallSize);
   m_countdown = label(this, "LabelCountdown", true);
   setTextColour(m_countdown, Qt::red);
   m_countdown->setMinimumWidth(24);
@@ -301,13 +309,11 @@ void LearningPage::buildUi() {
   m_solution = label(nullptr, "LabelVocabularyToBeGiven");
   m_solution->setWordWrap(true);
   m_solution->setMargin(6);
-  m_solution->setFont(bigger);
   m_solution->setTextInteractionFlags(Qt::TextSelectableByMouse);
   setBackground(m_solution, kTextBackground);
   m_solutionBox = scrollBox(this, "ScrollBoxVocabularyToBeGiven", m_solution);
-  m_solutionBox->setFixedHeight(QFontMetrics(bigger).lineSpacing() * 2 + 16);
-  m_command = toolButton(this, "SpeedButtonLearningCommandLine", "utilities-terminal-symbolic");
-  m_copy = toolButton(this, "SpeedButtonCopyToClipboard", "edit-copy-symbolic");
+  m_command = toolButton(this, "SpeedButtonLearningCommandLine", FunctionIcon::RunCommand, smallSize);
+  m_copy = toolButton(this, "SpeedButtonCopyToClipboard", FunctionIcon::CopyToClipboard, smallSize);
   solutionRow->addWidget(m_solutionBox, 1);
   solutionRow->addWidget(m_command, 0, Qt::AlignTop);
   solutionRow->addWidget(m_copy, 0, Qt::AlignTop);
@@ -416,9 +422,26 @@ void LearningPage::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void LearningPage::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (m_lessonIsName) showLessonCaption();
+void LearningPage::applyFontPreferences(int size, const QString& family) {
+  QFont font = QApplication::font();
+  if (size > 0) font.setPointSize(size);
+  if (family != QLatin1String("default") && !family.isEmpty()) font.setFamily(family);
+  for (QWidget* text : std::initializer_list<QWidget*>{m_givenComment, m_givenSynonyms, m_memo, m_answerSynonyms,
+                                                        m_solution}) {
+    QFont own = font;
+    own.setBold(text->font().bold());
+    text->setFont(own);
+  }
+  QFont lesson = font;
+  lesson.setItalic(m_lesson->font().italic());
+  m_lesson->setFont(lesson);
+  QFont question = font;
+  question.setPointSizeF(font.pointSizeF() * kQuestionFontScale);
+  m_given->setFont(question);
+  // Two lines of the answer and of the solution stay in view.
+  const int twoLines = QFontMetrics(font).lineSpacing() * 2 + 16;
+  m_memo->setFixedHeight(twoLines);
+  m_solutionBox->setFixedHeight(twoLines);
 }
 
 // --- selection host ---
@@ -464,16 +487,17 @@ void LearningPage::showLessonCaption() {
     m_lesson->setText(m_lessonName);
     return;
   }
-  // Characters are taken from the end until the name and "..." fit.
+  // Characters are taken from the end until the name and "…" fit.
   const QFontMetrics metrics(m_lesson->font());
-  const int available = m_overview->width() - 12;
+  const int available = m_lesson->contentsRect().width();
   if (metrics.horizontalAdvance(m_lessonName) <= available) {
     m_lesson->setText(m_lessonName);
     return;
   }
   QString name = m_lessonName;
-  const QString dots = QStringLiteral("...");
-  while (!name.isEmpty() && metrics.horizontalAdvance(name + dots) > available) name.chop(1);
+  const QString dots = QStringLiteral("…");
+  while (!name.isEmpty() && metrics.horizontalAdvance(name + dots) > available)
+    name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
   m_lesson->setText(metrics.horizontalAdvance(name + dots) <= available ? name + dots : QString());
 }
 
@@ -644,6 +668,10 @@ void LearningPage::checkAnswer() {
 }
 
 bool LearningPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_lesson && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+    if (m_lessonIsName) showLessonCaption();
+    return false;
+  }
   if (watched == m_memo) {
     if (event->type() == QEvent::FocusIn) Q_EMIT characterTableTargetChanged(m_memo);
     if (event->type() == QEvent::FocusOut) Q_EMIT characterTableTargetChanged(nullptr);

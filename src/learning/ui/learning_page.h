@@ -40,6 +40,10 @@ public:
   // Where the method and query type of a new phase come from (Classic and
   // Keyboard when none is set).
   void setChoicesProvider(std::function<LearningChoices()> provider) { m_choices = std::move(provider); }
+  // Font size (0: the toolkit's) and family of the page's texts. The question
+  // text has a font of its own, larger by kQuestionFontScale, so it reads at a glance.
+  void applyFontPreferences(int size, const QString& family);
+  static constexpr double kQuestionFontScale = 1.6;
 
   // LearningSelectionHost
   void showPreview(const QString& query) override;
@@ -73,7 +77,6 @@ Q_SIGNALS:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
 private:
   void buildUi();

@@ -30,7 +30,7 @@
 #include "base/preferences.h"
 #include "base/ui/icon_header_view.h"
 #include "base/ui/icon_theme.h"
-#include "dashboard/dashboard_icons.h"
+#include "base/program_icons.h"
 #include "data/start_lists.h"
 #include "editing/wait_cursor.h"
 #include "multieditor/multi_editor_model.h"
@@ -148,7 +148,7 @@ void MultiEditorPage::buildLayout() {
   m_exit->setObjectName(QStringLiteral("ToolButtonMultiEditorExit"));
   m_exit->setAutoRaise(true);
   m_exit->setIconSize(QSize(32, 32));
-  m_exit->setIcon(QPixmap::fromImage(dashboardIcon(DashboardIcon::CloseFile, 32)));
+  m_exit->setIcon(QPixmap::fromImage(toolIcon(ToolIcon::CloseFile, 32)));
   topBar->addWidget(m_image);
   topBar->addWidget(m_title);
   topBar->addSpacing(24);

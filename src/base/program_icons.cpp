@@ -1,4 +1,4 @@
-#include "dashboard/dashboard_icons.h"
+#include "base/program_icons.h"
 
 #include <QFont>
 #include <QPainter>
@@ -221,17 +221,17 @@ QImage smallIcon(int index, int size) {
   });
 }
 
-QImage dashboardIcon(DashboardIcon which, int size) {
+QImage toolIcon(ToolIcon which, int size) {
   return drawIcon(size, [which](QPainter& p) {
     switch (which) {
-      case DashboardIcon::CloseFile: {
+      case ToolIcon::CloseFile: {
         card(p, QRectF(2, 1.5, 9, 13), QColor(250, 250, 250));
         p.setPen(QPen(QColor(200, 40, 40), 1.8, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(9, 8), QPointF(14, 13));
         p.drawLine(QPointF(14, 8), QPointF(9, 13));
         break;
       }
-      case DashboardIcon::Editor: {
+      case ToolIcon::Editor: {
         card(p, QRectF(1.5, 1.5, 10, 13), Qt::white);
         p.setPen(QPen(QColor(150, 150, 150), 0.8));
         for (int i = 0; i < 4; ++i) p.drawLine(QPointF(3, 4.5 + 2.5 * i), QPointF(10, 4.5 + 2.5 * i));
@@ -241,7 +241,7 @@ QImage dashboardIcon(DashboardIcon which, int size) {
         p.drawLine(QPointF(6, 14), QPointF(7, 13));
         break;
       }
-      case DashboardIcon::Toolbox: {
+      case ToolIcon::Toolbox: {
         p.setPen(QPen(kOutline, 1.0));
         p.setBrush(QColor(210, 60, 50));
         p.drawRoundedRect(QRectF(1.5, 6, 13, 8), 1, 1);
@@ -250,7 +250,7 @@ QImage dashboardIcon(DashboardIcon which, int size) {
         p.drawLine(QPointF(1.5, 9), QPointF(14.5, 9));
         break;
       }
-      case DashboardIcon::Diary: {
+      case ToolIcon::Diary: {
         p.setPen(QPen(kOutline, 1.0));
         p.setBrush(QColor(90, 120, 190));
         p.drawRoundedRect(QRectF(3, 1.5, 10, 13), 1, 1);
@@ -260,7 +260,7 @@ QImage dashboardIcon(DashboardIcon which, int size) {
         p.drawLine(QPointF(4.5, 1.5), QPointF(4.5, 14.5));
         break;
       }
-      case DashboardIcon::Search: {
+      case ToolIcon::Search: {
         p.setPen(QPen(kOutline, 1.6));
         p.setBrush(QColor(210, 230, 255));
         p.drawEllipse(QPointF(6.5, 6.5), 4.3, 4.3);
@@ -268,7 +268,7 @@ QImage dashboardIcon(DashboardIcon which, int size) {
         p.drawLine(QPointF(9.8, 9.8), QPointF(14, 14));
         break;
       }
-      case DashboardIcon::LessonOverview: {
+      case ToolIcon::LessonOverview: {
         card(p, QRectF(1.5, 1.5, 13, 13), Qt::white);
         for (int i = 0; i < 4; ++i) {
           p.setPen(Qt::NoPen);
@@ -279,25 +279,25 @@ QImage dashboardIcon(DashboardIcon which, int size) {
         }
         break;
       }
-      case DashboardIcon::Last24Hours:
-      case DashboardIcon::Last72Hours: {
-        clock(p, which == DashboardIcon::Last24Hours ? QColor(220, 240, 255) : QColor(225, 250, 215));
+      case ToolIcon::Last24Hours:
+      case ToolIcon::Last72Hours: {
+        clock(p, which == ToolIcon::Last24Hours ? QColor(220, 240, 255) : QColor(225, 250, 215));
         break;
       }
-      case DashboardIcon::Queue: {
+      case ToolIcon::Queue: {
         card(p, QRectF(4.5, 1.5, 10, 7), QColor(255, 200, 200));
         card(p, QRectF(3, 4.5, 10, 7), QColor(255, 225, 225));
         card(p, QRectF(1.5, 7.5, 10, 7), Qt::white);
         break;
       }
-      case DashboardIcon::Unlearned: {
+      case ToolIcon::Unlearned: {
         card(p, QRectF(3, 1.5, 10, 13), QColor(255, 255, 220));
         text(p, QRectF(3, 1.5, 10, 13), QStringLiteral("?"), 11, QColor(200, 60, 40));
         break;
       }
-      case DashboardIcon::FileSettings: {
+      case ToolIcon::FileSettings: {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(110, 110, 120));
+        p.setBrush(QColor(70, 80, 100));
         for (int i = 0; i < 8; ++i) {
           p.save();
           p.translate(8, 8);
@@ -310,11 +310,77 @@ QImage dashboardIcon(DashboardIcon which, int size) {
         p.drawEllipse(QPointF(8, 8), 2, 2);
         break;
       }
-      case DashboardIcon::ImportCsv: {
+      case ToolIcon::ImportCsv: {
         card(p, QRectF(5, 1.5, 9.5, 13), Qt::white);
         p.setPen(QPen(QColor(150, 150, 150), 0.7));
         for (int i = 0; i < 3; ++i) p.drawLine(QPointF(6.5, 5 + 3 * i), QPointF(13, 5 + 3 * i));
         arrow(p, {0.8, 8}, {9, 8}, kGreen, 1.6);
+        break;
+      }
+      case ToolIcon::FirstItem:
+      case ToolIcon::LastItem:
+      case ToolIcon::PreviousItem:
+      case ToolIcon::NextItem: {
+        // Drawn pointing left; the forward ones are mirrored.
+        if (which == ToolIcon::NextItem || which == ToolIcon::LastItem) {
+          p.translate(16, 0);
+          p.scale(-1, 1);
+        }
+        const bool toTheEnd = which == ToolIcon::FirstItem || which == ToolIcon::LastItem;
+        const double tip = toTheEnd ? 5.5 : 3.5;
+        p.setPen(QPen(kOutline, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(kBlue);
+        p.drawPolygon(QPolygonF({QPointF(tip, 8), QPointF(tip + 8, 2.5), QPointF(tip + 8, 13.5)}));
+        if (toTheEnd) {
+          p.setBrush(kOutline);
+          p.drawRect(QRectF(2, 2.5, 2, 11));
+        }
+        break;
+      }
+      case ToolIcon::Play: {
+        p.setPen(QPen(kOutline, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(kGreen);
+        p.drawPolygon(QPolygonF({QPointF(4, 2), QPointF(4, 14), QPointF(14, 8)}));
+        break;
+      }
+      case ToolIcon::Stop: {
+        p.setPen(QPen(kOutline, 0.9));
+        p.setBrush(QColor(200, 40, 40));
+        p.drawRoundedRect(QRectF(3, 3, 10, 10), 1.2, 1.2);
+        break;
+      }
+      case ToolIcon::BackToDashboard: {
+        // The dashboard's box bars, with an arrow back to them.
+        p.setPen(QPen(kOutline, 0.8));
+        const double heights[] = {5, 8, 11};
+        for (int i = 0; i < 3; ++i) {
+          p.setBrush(boxColour(1 + 2 * i));
+          p.drawRect(QRectF(6.5 + 3 * i, 14.5 - heights[i], 2.5, heights[i]));
+        }
+        arrow(p, {8, 3}, {1.5, 3}, kBlue, 1.6);
+        break;
+      }
+      case ToolIcon::CharacterTable: {
+        // A key of a keyboard with an accented letter.
+        card(p, QRectF(1.5, 1.5, 13, 13), QColor(240, 244, 250));
+        p.setPen(QPen(QColor(160, 170, 190), 0.7));
+        p.drawLine(QPointF(3, 12.5), QPointF(13, 12.5));
+        text(p, QRectF(1.5, 0.5, 13, 12), QStringLiteral("\u00E0"), 11, kBlue);
+        break;
+      }
+      case ToolIcon::CopyToClipboard: {
+        card(p, QRectF(1.5, 1.5, 9, 11), QColor(225, 235, 250));
+        card(p, QRectF(5.5, 4, 9, 11), Qt::white);
+        p.setPen(QPen(kBlue, 0.9));
+        for (int i = 0; i < 3; ++i) p.drawLine(QPointF(7, 7 + 2.5 * i), QPointF(13, 7 + 2.5 * i));
+        break;
+      }
+      case ToolIcon::MergeLessons: {
+        card(p, QRectF(1, 1, 6, 5), QColor(255, 235, 200));
+        card(p, QRectF(1, 10, 6, 5), QColor(210, 230, 255));
+        card(p, QRectF(9.5, 4.5, 5.5, 7), Qt::white);
+        arrow(p, {6.5, 4.5}, {9.8, 7.2}, kGreen, 1.2);
+        arrow(p, {6.5, 11.5}, {9.8, 8.8}, kGreen, 1.2);
         break;
       }
     }

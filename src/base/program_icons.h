@@ -5,8 +5,9 @@
 
 #include "base/drawn_icons.h"  // boxColour
 
-// The icons of the dashboard's image lists, drawn by the program itself so
-// that they stay sharp at every display scale.
+// The icons of the main window's image lists, drawn by the program itself so
+// that they stay sharp at every display scale: the learning pictures, the box
+// digits, the small icons of the grids and the tool icons no theme has.
 
 // Learning pictures: 0 classic, 1 patience, 2..6 boxes 1..5, 7 all boxes,
 // 8 boxes 4 and 5, 9 random selection, 10 wizard, 11 direction 1->2,
@@ -21,8 +22,8 @@ QImage numberIcon(int index, int size = 16);
 // 11 days ago, 14 never learned.
 QImage smallIcon(int index, int size = 16);
 
-// Icons of the dashboard's buttons and "Recently" box.
-enum class DashboardIcon {
+// Tool icons of the pages' buttons and of the "Recently" figures.
+enum class ToolIcon {
   CloseFile,
   Editor,
   Toolbox,
@@ -35,5 +36,15 @@ enum class DashboardIcon {
   Unlearned,
   FileSettings,
   ImportCsv,
+  FirstItem,
+  PreviousItem,
+  NextItem,
+  LastItem,
+  Play,
+  Stop,
+  BackToDashboard,
+  MergeLessons,
+  CharacterTable,
+  CopyToClipboard,
 };
-QImage dashboardIcon(DashboardIcon which, int size = 24);
+QImage toolIcon(ToolIcon which, int size = 24);

@@ -1,0 +1,65 @@
+#include "base/ui/function_icons.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/program_icons.h"
+#include "base/ui/icon_theme.h"
+
+namespace {
+
+// Drawn icons are put together from the sizes buttons ask for, so none is
+// scaled from another.
+QIcon drawnIcon(ToolIcon which) {
+  QIcon icon;
+  for (const int size : {16, 20, 24, 28, 32, 48}) icon.addPixmap(QPixmap::fromImage(toolIcon(which, size)));
+  return icon;
+}
+
+int scaled(double scale, int length) { return static_cast<int>(std::lround(scale * length)); }
+
+}  // namespace
+
+QIcon functionIcon(FunctionIcon which) {
+  switch (which) {
+    case FunctionIcon::CloseFile: return drawnIcon(ToolIcon::CloseFile);
+    case FunctionIcon::EditVocabulary: return drawnIcon(ToolIcon::Editor);
+    case FunctionIcon::Toolbox: return drawnIcon(ToolIcon::Toolbox);
+    case FunctionIcon::Diary: return drawnIcon(ToolIcon::Diary);
+    case FunctionIcon::Search: return drawnIcon(ToolIcon::Search);
+    case FunctionIcon::LessonOverview: return drawnIcon(ToolIcon::LessonOverview);
+    case FunctionIcon::FileSettings: return drawnIcon(ToolIcon::FileSettings);
+    case FunctionIcon::ImportCsv: return drawnIcon(ToolIcon::ImportCsv);
+    case FunctionIcon::CharacterTable: return drawnIcon(ToolIcon::CharacterTable);
+    case FunctionIcon::BackToDashboard: return drawnIcon(ToolIcon::BackToDashboard);
+    case FunctionIcon::Cancel: return themeIcon("process-stop");
+    case FunctionIcon::AddLesson: return themeIcon("folder-new");
+    case FunctionIcon::DeleteLessons: return themeIcon("edit-delete");
+    case FunctionIcon::RenameLesson: return themeIcon("insert-text");
+    case FunctionIcon::SplitLesson: return themeIcon("edit-cut");
+    case FunctionIcon::MergeLessons: return drawnIcon(ToolIcon::MergeLessons);
+    case FunctionIcon::FirstItem: return drawnIcon(ToolIcon::FirstItem);
+    case FunctionIcon::PreviousItem: return drawnIcon(ToolIcon::PreviousItem);
+    case FunctionIcon::NextItem: return drawnIcon(ToolIcon::NextItem);
+    case FunctionIcon::LastItem: return drawnIcon(ToolIcon::LastItem);
+    case FunctionIcon::AddItem: return themeIcon("list-add");
+    case FunctionIcon::DeleteItem: return themeIcon("list-remove");
+    case FunctionIcon::Play: return drawnIcon(ToolIcon::Play);
+    case FunctionIcon::Stop: return drawnIcon(ToolIcon::Stop);
+    case FunctionIcon::PasteImage: return themeIcon("edit-paste");
+    case FunctionIcon::CopyToClipboard: return drawnIcon(ToolIcon::CopyToClipboard);
+    case FunctionIcon::RunCommand: return themeIcon("system-run");
+    case FunctionIcon::CheckAnswer: return themeIcon("emblem-default");
+    case FunctionIcon::LearningTime24Hours: return drawnIcon(ToolIcon::Last24Hours);
+    case FunctionIcon::LearningTime72Hours: return drawnIcon(ToolIcon::Last72Hours);
+    case FunctionIcon::InQueue: return drawnIcon(ToolIcon::Queue);
+    case FunctionIcon::Unlearned: return drawnIcon(ToolIcon::Unlearned);
+  }
+  return {};
+}
+
+QPixmap functionPixmap(FunctionIcon which, int size) { return functionIcon(which).pixmap(size, size); }
+
+int toolBarIconSize(double scale) { return scaled(scale, 24); }
+
+int smallButtonIconSize(double scale) { return std::max(16, scaled(scale, 20)); }
