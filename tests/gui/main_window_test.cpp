@@ -459,6 +459,9 @@ TEST_F(CommandLineStartTest, FileNamedFirstIsOpenedThenHelpShown) {
   window.initAtFirstStart();
   EXPECT_EQ(window.currentPage(), TFormMain::PageDashboard);
   EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("MenuItemMergeFiles"))->isEnabled());
+  // The status bar names the file and its items, as after opening it by hand.
+  EXPECT_EQ(child<QLabel>(window, "StatusBarPanel0")->text(), m_file.path());
+  EXPECT_EQ(child<QLabel>(window, "StatusBarPanel1")->text(), "0 vocabulary items");
   ASSERT_EQ(m_messages.shown.size(), 1u);
   EXPECT_EQ(m_messages.shown[0].title, "Wortholm");
   EXPECT_TRUE(m_messages.shown[0].text.startsWith("Wortholm 5.0 alpha 24\n\nUsage: wortholm5"));

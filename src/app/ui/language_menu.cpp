@@ -8,6 +8,7 @@
 #include "base/messages.h"
 #include "base/preferences.h"
 #include "base/translation.h"
+#include "data/database.h"
 #include "resources/resource_strings.h"
 
 namespace {
@@ -53,6 +54,12 @@ void initLanguageMenu(TFormMain& main) {
 void language_attachToMainWindow(TFormMain& main) {
   main.setStartupStep(TFormMain::StartupStep::LanguageMenu, [&main] { initLanguageMenu(main); });
   main.setStartupStep(TFormMain::StartupStep::UpdateCheck, [&main] {
-    start_checkForUpdates([&main](int panel, const QString& text) { main.setStatusText(panel, text); });
+    // The check runs after a file named on the command line was opened: it
+    // empties the panels of the start page, never the open file's name and
+    // count, while an announcement still takes the first panel.
+    start_checkForUpdates([&main](int panel, const QString& text) {
+      if (text.isEmpty() && db_isOpen()) return;
+      main.setStatusText(panel, text);
+    });
   });
 }
