@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -68,6 +69,11 @@ TEST_F(CsvImportDialog, ReadsAFileIntoTheGrid) {
   EXPECT_EQ(findNamed<QLabel>(dialog, "LabelDescriptionLanguage1")->text(), "English");
   EXPECT_EQ(findNamed<QLabel>(dialog, "LabelDescriptionLanguage2")->text(), "German");
   EXPECT_EQ(findNamed<QLabel>(dialog, "LabelFile")->text(), "File:");
+  // Before anything is read the file controls stand at the top, not in the
+  // middle of an empty dialog.
+  dialog.layout()->activate();
+  const auto* edit = findNamed<QLineEdit>(dialog, "EditFilename");
+  EXPECT_LT(edit->mapTo(&dialog, QPoint(0, 0)).y(), 100);
 
   readFile("Lesson 1; house ;Haus\n\n\"Lesson 1\";\"two\nlines\";\"a;b\";extra\n");
   EXPECT_TRUE(group->isVisible());

@@ -199,6 +199,7 @@ void TFormCSVImport::buildLayout() {
   bottom->addLayout(right);
   groupLayout->addLayout(bottom);
   top->addWidget(m_groupBox, 1);
+  top->addStretch(0);  // keeps the file controls at the top while the grid is hidden
 
   // Buttons act on click only: Enter in the file name must not import.
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
