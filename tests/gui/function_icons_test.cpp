@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -82,6 +83,9 @@ TEST_F(FunctionIcons, TheSameFunctionShowsTheSameIconOnEveryPage) {
       {"ToolButtonDashboardPreview", "ToolButton3"},
       {"MenuItemFileSettings", "ToolButtonEditorFileSettings"},
       {"MenuItemImportCSV", "ToolButton1"},
+      {"MenuItemExportCSV", "BitBtnCSVExport"},
+      {"MenuItemExportHTML", "BitBtnHTMLExport"},
+      {"MenuItemPrint", "BitBtnPrint"},
       {"ToolButtonEditorCharacterTable", "ToolButtonTeachingCharacterTable"},
       {"ToolButtonDashboardEditor", "ToolButtonCorrectCurrentVocabulary"},
       {"SpeedButtonEditorPlay1", "SpeedButtonVocabularyGivenPlay"},
@@ -92,6 +96,10 @@ TEST_F(FunctionIcons, TheSameFunctionShowsTheSameIconOnEveryPage) {
     EXPECT_FALSE(one.isNull()) << pair.one;
     EXPECT_EQ(one, imageOf(iconOf(pair.other))) << pair.one << " and " << pair.other;
   }
+
+  // Every entry of the toolbox menu shows its function's icon.
+  for (const QAction* action : findNamed<QMenu>(*window, "DashboardDropdownMenu")->actions())
+    EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
 
   // The "Recently" figures of the dashboard head the same columns of the favourites.
   auto* header = dynamic_cast<IconHeaderView*>(findNamed<QTableWidget>(*window, "StringGridFav")->horizontalHeader());

@@ -30,6 +30,10 @@ QIcon functionIcon(FunctionIcon which) {
     case FunctionIcon::LessonOverview: return drawnIcon(ToolIcon::LessonOverview);
     case FunctionIcon::FileSettings: return drawnIcon(ToolIcon::FileSettings);
     case FunctionIcon::ImportCsv: return drawnIcon(ToolIcon::ImportCsv);
+    case FunctionIcon::ExportCsv: return themeIcon("document-save");
+    case FunctionIcon::ExportHtml: return themeIcon("text-html");
+    case FunctionIcon::Print: return themeIcon("document-print");
+    case FunctionIcon::DeleteStatistics: return themeIcon("edit-clear-all");
     case FunctionIcon::CharacterTable: return drawnIcon(ToolIcon::CharacterTable);
     case FunctionIcon::BackToDashboard: return drawnIcon(ToolIcon::BackToDashboard);
     case FunctionIcon::Cancel: return themeIcon("process-stop");

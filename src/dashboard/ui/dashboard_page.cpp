@@ -187,10 +187,10 @@ void DashboardPage::buildToolBar() {
   };
   entry("MenuItemFileSettings", functionIcon(FunctionIcon::FileSettings), [this] { Q_EMIT fileSettingsRequested(); });
   entry("MenuItemImportCSV", functionIcon(FunctionIcon::ImportCsv), [this] { Q_EMIT importCsvRequested(); });
-  entry("MenuItemExportCSV", QIcon(), [this] { Q_EMIT exportRequested(1); });
-  entry("MenuItemExportHTML", QIcon(), [this] { Q_EMIT exportRequested(2); });
-  entry("MenuItemPrint", QIcon(), [this] { Q_EMIT exportRequested(3); });
-  entry("MenuItemDeleteStatistics", QIcon(), [this] {
+  entry("MenuItemExportCSV", functionIcon(FunctionIcon::ExportCsv), [this] { Q_EMIT exportRequested(1); });
+  entry("MenuItemExportHTML", functionIcon(FunctionIcon::ExportHtml), [this] { Q_EMIT exportRequested(2); });
+  entry("MenuItemPrint", functionIcon(FunctionIcon::Print), [this] { Q_EMIT exportRequested(3); });
+  entry("MenuItemDeleteStatistics", functionIcon(FunctionIcon::DeleteStatistics), [this] {
     m_deleteStatistics->exec();
     dashboard_update(-1);
   });

@@ -24,6 +24,7 @@
 
 #include "base/helper_functions.h"
 #include "base/messages.h"
+#include "base/ui/function_icons.h"
 #include "base/ui/icon_theme.h"
 #include "data/database.h"
 #include "data/lesson_table.h"
@@ -176,7 +177,7 @@ void TFormOutput::buildLayout() {
   auto* chooseCsv = new QPushButton(QStringLiteral("..."), csv);
   chooseCsv->setObjectName(QStringLiteral("ButtonCSVExportSelectFile"));
   chooseCsv->setFixedWidth(32);
-  auto* exportCsv = new QPushButton(themeIcon("document-save"), QString(), csv);
+  auto* exportCsv = new QPushButton(functionIcon(FunctionIcon::ExportCsv), QString(), csv);
   m_texts.add([this, exportCsv] { exportCsv->setText(tr("Export to CSV file!")); });
   exportCsv->setObjectName(QStringLiteral("BitBtnCSVExport"));
   auto* separatorLabel = new QLabel(csv);
@@ -208,7 +209,7 @@ void TFormOutput::buildLayout() {
   auto* chooseHtml = new QPushButton(QStringLiteral("..."), html);
   chooseHtml->setObjectName(QStringLiteral("ButtonHTMLExportSelectFile"));
   chooseHtml->setFixedWidth(32);
-  auto* exportHtml = new QPushButton(themeIcon("text-html"), QString(), html);
+  auto* exportHtml = new QPushButton(functionIcon(FunctionIcon::ExportHtml), QString(), html);
   m_texts.add([this, exportHtml] { exportHtml->setText(tr("Export to HTML file!")); });
   exportHtml->setObjectName(QStringLiteral("BitBtnHTMLExport"));
   auto* htmlSheetLabel = new QLabel(html);
@@ -234,7 +235,7 @@ void TFormOutput::buildLayout() {
   printLayout->addWidget(m_columnGroups[2]);
   auto* printRight = new QGridLayout;
   m_printTestSheet = testSheetChoice(print, "ComboBoxPrintTestSheet");
-  auto* printButton = new QPushButton(themeIcon("document-print"), QString(), print);
+  auto* printButton = new QPushButton(functionIcon(FunctionIcon::Print), QString(), print);
   m_texts.add([this, printButton] { printButton->setText(tr("Print vocabulary!")); });
   printButton->setObjectName(QStringLiteral("BitBtnPrint"));
   auto* printSheetLabel = new QLabel(print);
