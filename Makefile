@@ -31,14 +31,13 @@ gallery: build
 po-template: build
 	cmake --build $(BUILD_DIR) --target po-template
 
+BENCH_SCRIPTS := run-benchmarks run-editor-benchmarks run-preview-memory run-merge-benchmark \
+  run-multieditor-benchmark run-exchange-benchmarks run-long-text-benchmark
+
+# Every benchmark runs; those that missed a target are named at the end.
 bench: build
-	bench/run-benchmarks.sh $(BUILD_DIR)
-	bench/run-editor-benchmarks.sh $(BUILD_DIR)
-	bench/run-preview-memory.sh $(BUILD_DIR)
-	bench/run-merge-benchmark.sh $(BUILD_DIR)
-	bench/run-multieditor-benchmark.sh $(BUILD_DIR)
-	bench/run-exchange-benchmarks.sh $(BUILD_DIR)
-	bench/run-long-text-benchmark.sh $(BUILD_DIR)
+	@missed=""; for s in $(BENCH_SCRIPTS); do bench/$$s.sh $(BUILD_DIR) || missed="$$missed $$s"; done; \
+	  if [ -n "$$missed" ]; then echo "Targets missed in:$$missed" >&2; exit 1; fi
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in
 # a build folder of its own.
