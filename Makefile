@@ -31,7 +31,8 @@ gallery: build
 po-template: build
 	cmake --build $(BUILD_DIR) --target po-template
 
-BENCH_SCRIPTS := run-benchmarks run-editor-benchmarks run-preview-memory run-merge-benchmark \
+BENCH_SCRIPTS := run-benchmarks run-dashboard-benchmark run-editor-benchmarks run-search-benchmark \
+  run-preview-memory run-merge-benchmark \
   run-multieditor-benchmark run-exchange-benchmarks run-long-text-benchmark
 
 # Every benchmark runs; those that missed a target are named at the end.
