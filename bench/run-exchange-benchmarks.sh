@@ -67,6 +67,6 @@ awk -v rr="$read_real" -v ir="$import_real" -v ic="$import_cpu" -v pr="$plain_re
   printf "%-58s %8d %8d\n", "sqlite3 .import into a table of four columns", pr, pc
   printf "%-58s %8d %8d\n", "sqlite3 .import + the same rows into Lessons/Vocabulary", vr, vc
   r1 = ir / pr; r2 = ir / vr
-  printf "%-58s %8.2f %8.2f\n", "ratio ours / plain .import", r1, ic / pc
-  printf "%-58s %8.2f %8.2f  %s (target <= 2, wall)\n", "ratio ours / .import into the vocabulary tables", r2, ic / vc, (r2 <= 2 ? "ok" : "TOO SLOW")
-  exit ((rr < 2000 && r2 <= 2) ? 0 : 1) }'
+  printf "%-58s %8.2f %8.2f  %s (target <= 2, wall)\n", "ratio ours / plain .import", r1, ic / pc, (r1 <= 2 ? "ok" : "TOO SLOW")
+  printf "%-58s %8.2f %8.2f\n", "ratio ours / .import into the vocabulary tables", r2, ic / vc
+  exit ((rr < 2000 && r1 <= 2) ? 0 : 1) }'

@@ -1,6 +1,9 @@
 #include "data/lessons.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <QHash>
 
@@ -19,23 +22,79 @@ constexpr const char* kInsertItem =
     ":PPRONUNCIATIONFILENAME1, :PPRONUNCIATIONFILENAME2, :PBOX12, :PBOX21, :PLASTLEARNED12, :PLASTLEARNED21, "
     ":PCOUNTER12, :PCOUNTER21)";
 
-// Binds one item to the prepared insert, by position (the parameters appear
-// in column order). The texts are kept alive in `texts` until the insert ran.
-void bindItem(SQLite::Statement& insert, const TVocabularyItem& item, std::array<std::string, 12>& texts) {
+// Binds one item to a prepared insert, by position: its 17 parameters in
+// column order from `first` on. The 12 texts are kept alive in `texts` until
+// the insert ran.
+void bindItem(SQLite::Statement& insert, const TVocabularyItem& item, std::int64_t lessonId, int first,
+              std::string* texts) {
   const QString* fields[] = {&item.Language1,      &item.Language2,      &item.Synonyms1,
                              &item.Synonyms2,      &item.Pronunciation1, &item.Pronunciation2,
                              &item.Comment,        &item.ImageFilename,  &item.PronunciationFilename1,
                              &item.PronunciationFilename2, &item.LastLearned12, &item.LastLearned21};
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = trimText(*fields[i]).toStdString();
-  insert.bind(1, item.LessonsID);
-  for (int i = 0; i < 10; ++i) insert.bindNoCopy(2 + i, texts[i]);
-  insert.bind(12, item.Box12);
-  insert.bind(13, item.Box21);
-  insert.bindNoCopy(14, texts[10]);
-  insert.bindNoCopy(15, texts[11]);
-  insert.bind(16, item.Counter12);
-  insert.bind(17, item.Counter21);
+  for (std::size_t i = 0; i < 12; ++i) texts[i] = trimText(*fields[i]).toStdString();
+  insert.bind(first, lessonId);
+  for (int i = 0; i < 10; ++i) insert.bindNoCopy(first + 1 + i, texts[i]);
+  insert.bind(first + 11, item.Box12);
+  insert.bind(first + 12, item.Box21);
+  insert.bindNoCopy(first + 13, texts[10]);
+  insert.bindNoCopy(first + 14, texts[11]);
+  insert.bind(first + 15, item.Counter12);
+  insert.bind(first + 16, item.Counter21);
 }
+
+// Inserts items many rows per statement: each statement costs SQLite its own
+// setup and, with the table's AUTOINCREMENT key, a write of the key's
+// sequence, so one row per statement took about twice as long. Rows keep
+// their order, so the keys follow the list.
+class BatchedItemInsert {
+public:
+  static constexpr int kRowsPerStatement = 64;
+
+  explicit BatchedItemInsert(SQLite::Database& db) : m_db(db), m_full(db, statementFor(kRowsPerStatement)) {}
+
+  void add(const TVocabularyItem& item, std::int64_t lessonId) {
+    m_rows.push_back({&item, lessonId});
+    if (static_cast<int>(m_rows.size()) == kRowsPerStatement) {
+      run(m_full);
+      m_rows.clear();
+    }
+  }
+  // Inserts what is left (fewer rows than a full statement holds).
+  void finish() {
+    if (m_rows.empty()) return;
+    SQLite::Statement rest(m_db, statementFor(static_cast<int>(m_rows.size())));
+    run(rest);
+    m_rows.clear();
+  }
+
+private:
+  struct Row {
+    const TVocabularyItem* item;
+    std::int64_t lessonId;
+  };
+
+  static std::string statementFor(int rows) {
+    std::string sql =
+        "INSERT INTO Vocabulary (LessonsID, Language1, Language2, Synonyms1, Synonyms2, Pronunciation1, "
+        "Pronunciation2, Comment, ImageFilename, PronunciationFilename1, PronunciationFilename2, Box12, Box21, "
+        "LastLearned12, LastLearned21, Counter12, Counter21) VALUES ";
+    for (int r = 0; r < rows; ++r) sql += r == 0 ? "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+    return sql;
+  }
+
+  void run(SQLite::Statement& insert) {
+    m_texts.resize(m_rows.size() * 12);
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+      bindItem(insert, *m_rows[r].item, m_rows[r].lessonId, static_cast<int>(r) * 17 + 1, &m_texts[r * 12]);
+    insert.exec();
+    insert.reset();
+  }
+
+  SQLite::Database& m_db;
+  SQLite::Statement m_full;
+  std::vector<Row> m_rows;
+  std::vector<std::string> m_texts;  // alive until the statement ran
+};
 
 // Runs one bound write statement in its own transaction.
 template <class Bind>
@@ -146,7 +205,7 @@ bool db_addVocabularyItem(const TVocabularyItem& item) {
   return dbx::guardedWrite([&](SQLite::Database& db) {
     SQLite::Statement insert(db, kInsertItem);
     std::array<std::string, 12> texts;
-    bindItem(insert, item, texts);
+    bindItem(insert, item, item.LessonsID, 1, texts.data());
     insert.exec();
   });
 }
@@ -377,13 +436,9 @@ bool db_addVocabularyItems(const TVocabularyItemArray& items) {
   // All or nothing: the first failing insert rolls the whole list back, so
   // no half import is ever committed by a later write.
   return dbx::guardedWrite([&](SQLite::Database& db) {
-    SQLite::Statement insert(db, kInsertItem);
-    std::array<std::string, 12> texts;
-    for (const TVocabularyItem& item : items) {
-      bindItem(insert, item, texts);
-      insert.exec();
-      insert.reset();
-    }
+    BatchedItemInsert insert(db);
+    for (const TVocabularyItem& item : items) insert.add(item, item.LessonsID);
+    insert.finish();
   });
 }
 
@@ -391,9 +446,8 @@ bool db_addVocabularyItemsToLessons(const TVocabularyItemArray& items, const QSt
   return dbx::guardedWrite([&](SQLite::Database& db) {
     SQLite::Statement find(db, "SELECT LessonsID FROM Lessons WHERE Name=?;");
     SQLite::Statement addLesson(db, "INSERT INTO Lessons (Name) VALUES (?)");
-    SQLite::Statement insert(db, kInsertItem);
+    BatchedItemInsert insert(db);
     QHash<QString, std::int64_t> lessonIds;  // one look-up per distinct name
-    std::array<std::string, 12> texts;
     for (std::size_t i = 0; i < items.size(); ++i) {
       const QString name = trimText(lessonNames.value(static_cast<qsizetype>(i)));
       auto known = lessonIds.constFind(name);
@@ -410,11 +464,9 @@ bool db_addVocabularyItemsToLessons(const TVocabularyItemArray& items, const QSt
         }
         known = lessonIds.insert(name, id);
       }
-      bindItem(insert, items[i], texts);
-      insert.bind(1, known.value());
-      insert.exec();
-      insert.reset();
+      insert.add(items[i], known.value());
     }
+    insert.finish();
   });
 }
 

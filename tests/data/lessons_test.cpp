@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
 #include "data/connection.h"
@@ -274,6 +276,46 @@ TEST_F(LessonQueries, ListInsertIsAllOrNothing) {
   EXPECT_EQ(all[1].Language1, "fine");
   EXPECT_EQ(all[1].LessonName, "L");
   EXPECT_LT(all[0].VocabularyID, all[1].VocabularyID);
+}
+
+// Lists are written many rows per statement: every field lands in its own
+// item, in list order, across full and partial statements, and lessons named
+// in a list are reused or created once.
+TEST_F(LessonQueries, ListsOfAnyLengthKeepOrderFieldsAndLessons) {
+  const int existing = build.lesson("Existing");
+  OpenedVocabularyFile open(file.path());
+  for (const int length : {1, 63, 64, 65, 150}) {
+    file.exec("DELETE FROM Vocabulary");
+    TVocabularyItemArray items(static_cast<std::size_t>(length));
+    QStringList lessons;
+    for (int i = 0; i < length; ++i) {
+      TVocabularyItem& item = items[static_cast<std::size_t>(i)];
+      item.Language1 = QStringLiteral("word %1").arg(i);
+      item.Language2 = QStringLiteral("Wort %1").arg(i);
+      item.Comment = QStringLiteral(" note %1 ").arg(i);
+      item.Box12 = i % 5 + 1;
+      item.Box21 = 5 - i % 5;
+      lessons << (i % 3 == 0 ? QStringLiteral("Existing") : QStringLiteral("New %1").arg(length % 7 + i % 3));
+    }
+    ASSERT_TRUE(db_addVocabularyItemsToLessons(items, lessons)) << length;
+    ASSERT_EQ(count("select count(*) from Vocabulary"), length);
+    SQLite::Database db(file.path().toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement rows(db, "SELECT v.Language1, v.Language2, v.Comment, v.Box12, v.Box21, l.Name, v.LessonsID "
+                               "FROM Vocabulary v JOIN Lessons l ON l.LessonsID = v.LessonsID ORDER BY v.VocabularyID");
+    for (int i = 0; i < length && rows.executeStep(); ++i) {
+      EXPECT_EQ(rows.getColumn(0).getString(), QStringLiteral("word %1").arg(i).toStdString()) << length;
+      EXPECT_EQ(rows.getColumn(1).getString(), QStringLiteral("Wort %1").arg(i).toStdString()) << length;
+      EXPECT_EQ(rows.getColumn(2).getString(), QStringLiteral("note %1").arg(i).toStdString()) << length;  // trimmed
+      EXPECT_EQ(rows.getColumn(3).getInt(), i % 5 + 1) << length;
+      EXPECT_EQ(rows.getColumn(4).getInt(), 5 - i % 5) << length;
+      EXPECT_EQ(QString::fromStdString(rows.getColumn(5).getString()), lessons.at(i)) << length;
+      if (i % 3 == 0) EXPECT_EQ(rows.getColumn(6).getInt(), existing) << length;
+    }
+    EXPECT_EQ(count("select count(*) from Lessons where Name = 'Existing'"), 1) << length;
+  }
+  // Each new name became one lesson.
+  EXPECT_EQ(count("select count(*) from (select Name from Lessons group by Name having count(*) > 1)"), 0);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(LessonQueries, LoadingListsAndSearching) {
