@@ -319,7 +319,9 @@ TEST_F(Merge, ManyRowsKeepTheirOrderAndLessons) {
     second.exec(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
         "INSERT INTO Vocabulary (LessonsID, Language1) SELECT 1, 'b' || i FROM n;"
-        "INSERT INTO Statistics (LessonsID, Duration) VALUES (1, 7)");
+        "INSERT INTO Statistics (LessonsID, Duration) VALUES (1, 7);"
+        // A blob in a text column arrives as text, a NULL stays NULL.
+        "UPDATE Vocabulary SET Comment = X'414243', Synonyms1 = NULL WHERE Language1 = 'b1'");
     inputs << first.path() << second.path();
     const MergeRun run = runMerge(inputs, output());
     ASSERT_TRUE(run.ok) << run.error.toStdString();
@@ -351,6 +353,9 @@ TEST_F(Merge, ManyRowsKeepTheirOrderAndLessons) {
                    "StatisticsID)"),
               expectedStatistics.join(','));
     EXPECT_EQ(text("SELECT typeof(Box12) FROM Vocabulary WHERE Language1 = 'a1'"), "integer");
+    EXPECT_EQ(text("SELECT typeof(Comment) || ':' || Comment || ':' || typeof(Synonyms1) FROM Vocabulary "
+                   "WHERE Language1 = 'b1'"),
+              "text:ABC:null");
   }
 }
 
