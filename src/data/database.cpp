@@ -117,7 +117,15 @@ bool db_createDatabase(const QString& fileName, const QString& title, const QStr
 }
 
 namespace {
+
 bool g_openFailureExplained = false;
+
+// Refuses the file being opened with a message that says all there is to say.
+void refuseExplained(const QString& message) {
+  showDatabaseErrorMessage(message);
+  g_openFailureExplained = true;
+}
+
 }  // namespace
 
 bool db_openFailureWasExplained() { return g_openFailureExplained; }
@@ -151,15 +159,13 @@ bool checkIntegrity() {
     }
   } catch (const std::exception& e) {
     if (dbx::isBusyError(e)) {
-      showDatabaseErrorMessage(rs::rsdatabasefilelocked());
-      g_openFailureExplained = true;
+      refuseExplained(rs::rsdatabasefilelocked());
       return false;
     }
     damage = QString::fromUtf8(e.what());
   }
   if (damage.isEmpty()) return true;
-  showDatabaseErrorMessage(rs::format(rs::rsdatabasefiledamaged(), {damage}));
-  g_openFailureExplained = true;
+  refuseExplained(rs::format(rs::rsdatabasefiledamaged(), {damage}));
   return false;
 }
 
@@ -174,8 +180,7 @@ bool db_checkDatabase(bool showMessages) {
     dbx::connection().execAndGet("SELECT count(*) FROM sqlite_master");
   } catch (const std::exception& e) {
     if (dbx::isBusyError(e)) {
-      showDatabaseErrorMessage(rs::rsdatabasefilelocked());
-      g_openFailureExplained = true;
+      refuseExplained(rs::rsdatabasefilelocked());
       return false;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,15 @@
 
 namespace {
 
-constexpr const char* kInsertItem =
-    "INSERT INTO Vocabulary (LessonsID, Language1, Language2, Synonyms1, Synonyms2, Pronunciation1, "
-    "Pronunciation2, Comment, ImageFilename, PronunciationFilename1, PronunciationFilename2, Box12, Box21, "
-    "LastLearned12, LastLearned21, Counter12, Counter21) VALUES (:PLESSONSID, :PLANGUAGE1, :PLANGUAGE2, "
-    ":PSYNONYMS1, :PSYNONYMS2, :PPRONUNCIATION1, :PPRONUNCIATION2, :PCOMMENT, :PIMAGEFILENAME, "
-    ":PPRONUNCIATIONFILENAME1, :PPRONUNCIATIONFILENAME2, :PBOX12, :PBOX21, :PLASTLEARNED12, :PLASTLEARNED21, "
-    ":PCOUNTER12, :PCOUNTER21)";
+// The insert of `rows` items, their 17 values each in column order.
+std::string insertItemsSql(int rows) {
+  std::string sql =
+      "INSERT INTO Vocabulary (LessonsID, Language1, Language2, Synonyms1, Synonyms2, Pronunciation1, "
+      "Pronunciation2, Comment, ImageFilename, PronunciationFilename1, PronunciationFilename2, Box12, Box21, "
+      "LastLearned12, LastLearned21, Counter12, Counter21) VALUES ";
+  for (int r = 0; r < rows; ++r) sql += r == 0 ? "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+  return sql;
+}
 
 // Binds one item to a prepared insert, by position: its 17 parameters in
 // column order from `first` on. The 12 texts are kept alive in `texts` until
@@ -50,21 +53,21 @@ class BatchedItemInsert {
 public:
   static constexpr int kRowsPerStatement = 64;
 
-  explicit BatchedItemInsert(SQLite::Database& db) : m_db(db), m_full(db, statementFor(kRowsPerStatement)) {}
+  explicit BatchedItemInsert(SQLite::Database& db) : m_db(db) {}
 
   void add(const TVocabularyItem& item, std::int64_t lessonId) {
     m_rows.push_back({&item, lessonId});
     if (static_cast<int>(m_rows.size()) == kRowsPerStatement) {
-      run(m_full);
-      m_rows.clear();
+      // Prepared at the first full batch: short lists never need it.
+      if (!m_full) m_full = std::make_unique<SQLite::Statement>(m_db, insertItemsSql(kRowsPerStatement));
+      run(*m_full);
     }
   }
   // Inserts what is left (fewer rows than a full statement holds).
   void finish() {
     if (m_rows.empty()) return;
-    SQLite::Statement rest(m_db, statementFor(static_cast<int>(m_rows.size())));
+    SQLite::Statement rest(m_db, insertItemsSql(static_cast<int>(m_rows.size())));
     run(rest);
-    m_rows.clear();
   }
 
 private:
@@ -73,25 +76,17 @@ private:
     std::int64_t lessonId;
   };
 
-  static std::string statementFor(int rows) {
-    std::string sql =
-        "INSERT INTO Vocabulary (LessonsID, Language1, Language2, Synonyms1, Synonyms2, Pronunciation1, "
-        "Pronunciation2, Comment, ImageFilename, PronunciationFilename1, PronunciationFilename2, Box12, Box21, "
-        "LastLearned12, LastLearned21, Counter12, Counter21) VALUES ";
-    for (int r = 0; r < rows; ++r) sql += r == 0 ? "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
-    return sql;
-  }
-
   void run(SQLite::Statement& insert) {
     m_texts.resize(m_rows.size() * 12);
     for (std::size_t r = 0; r < m_rows.size(); ++r)
       bindItem(insert, *m_rows[r].item, m_rows[r].lessonId, static_cast<int>(r) * 17 + 1, &m_texts[r * 12]);
     insert.exec();
     insert.reset();
+    m_rows.clear();
   }
 
   SQLite::Database& m_db;
-  SQLite::Statement m_full;
+  std::unique_ptr<SQLite::Statement> m_full;
   std::vector<Row> m_rows;
   std::vector<std::string> m_texts;  // alive until the statement ran
 };
@@ -203,7 +198,7 @@ void db_fillLessonTable(TLessonTable& table, bool setTitles, int firstColumn, st
 
 bool db_addVocabularyItem(const TVocabularyItem& item) {
   return dbx::guardedWrite([&](SQLite::Database& db) {
-    SQLite::Statement insert(db, kInsertItem);
+    SQLite::Statement insert(db, insertItemsSql(1));
     std::array<std::string, 12> texts;
     bindItem(insert, item, item.LessonsID, 1, texts.data());
     insert.exec();

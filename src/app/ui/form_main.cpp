@@ -479,8 +479,6 @@ void TFormMain::updatePositionsAndSizes() {
     for (const char* row : {"PanelLearning2", "PanelLearning3", "PanelLearning4", "PanelLearning5"})
       if (auto* panel = findChild<QWidget*>(name(row))) panel->setFixedHeight(unit);
   }
-  // Every page fills the notebook, so its height is known whichever page is shown.
-  m_editorPage->fitLessonPanel(m_notebook->contentsRect().height());
 }
 
 void TFormMain::restoreFormMainGeometry() {

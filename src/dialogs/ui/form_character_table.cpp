@@ -1,9 +1,9 @@
 #include "dialogs/ui/form_character_table.h"
 
-#include <QEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>

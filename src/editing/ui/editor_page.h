@@ -76,11 +76,6 @@ public:
 
   // Font size and family of the lesson names and the row height (preferences).
   void updateLessonGridLayout(int fontSize, const QString& fontFamily, int rowHeight);
-  // The lesson panel takes a third of the page below the tool bar. Worked out
-  // from the page's height, never from the panels' own, which are stale while
-  // the page is hidden and would make the panel depend on the way the editor
-  // was reached.
-  void fitLessonPanel(int pageHeight);
 
   std::int64_t currentVocabularyID() const { return m_currentVocabularyID; }
   bool vocabularyChanged() const { return m_vocabularyChanged; }
@@ -109,6 +104,11 @@ protected:
 
 private:
   void buildLayout();
+  // The lesson panel takes a third of the page below the tool bar. Worked out
+  // from the page's height at every resize, never from the panels' own, which
+  // are stale while the page is hidden and would make the panel depend on the
+  // way the editor was reached.
+  void fitLessonPanel(int pageHeight);
   QWidget* buildToolBar();
   QWidget* buildTopPanel();
   QWidget* buildFieldPanel();

@@ -16,8 +16,8 @@
 
 #include "base/preferences.h"
 #include "base/ui/function_icons.h"
-#include "editing/lesson_table_model.h"
 #include "base/ui/long_text_field.h"
+#include "editing/lesson_table_model.h"
 #include "editing/ui/editor_page.h"
 #include "resources/resource_strings.h"
 
