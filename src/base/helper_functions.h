@@ -7,6 +7,13 @@
 // vocabulary file passes through it.
 QString trimText(const QString& text);
 
+// A text field shows a stored text with its line breaks (CR LF, CR, LF,
+// U+2029) as paragraph breaks; `shown` is the field's raw text, paragraphs
+// joined by U+2029, no-break spaces kept. Gives the stored text again where
+// the field was not changed, byte for byte, and the field's text in between,
+// its new breaks written as the stored text writes its first one.
+QString restoreEditedText(const QString& stored, const QString& shown);
+
 // Texts of any length can come from a file. Labels, grid cells and hints show
 // at most this many characters, then "…": laying out a megabyte in a label
 // took seconds at every repaint. A surrogate pair is never cut in two.

@@ -117,6 +117,11 @@ QString getGUILanguage() {
   return code;
 }
 
+bool isNeutralLanguageCode(const QString& code) {
+  const QString name = code.section(u'.', 0, 0).section(u'@', 0, 0).trimmed();
+  return name.isEmpty() || name == u"C" || name == u"POSIX";
+}
+
 QStringList languageCodesInDirectory(const QString& directory) {
   QStringList codes;
   const QStringList files =

@@ -57,6 +57,11 @@ QString cataloguePath(const QString& code);
 // system's language as gettext derives it (LC_ALL, LC_MESSAGES, LANG).
 QString getGUILanguage();
 
+// True for a code that names no language: empty, or the C/POSIX locale in any
+// spelling ("C", "C.UTF-8", "POSIX"), as fresh systems, containers and ssh
+// sessions set it. Such a code means English without a warning.
+bool isNeutralLanguageCode(const QString& code);
+
 // The codes of the catalogues in a directory, in the listing's order: the
 // text between the first and the second dot of every "*.*.po" file, when it
 // has at least two characters.

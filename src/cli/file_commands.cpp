@@ -139,6 +139,14 @@ int newFile(const QStringList& args) {
       return kFailure;
     }
   }
+  // SQLite would only say "unable to open database file".
+  if (const QFileInfo folder(QFileInfo(path).absolutePath()); !folder.isDir()) {
+    printError(path + QStringLiteral(": ") + rs::rsmessageboxdirectorydoesnotexist());
+    return kFailure;
+  } else if (!folder.isWritable()) {
+    printError(path + QStringLiteral(": the directory is not writable."));
+    return kFailure;
+  }
   CollectedMessages messages;
   const bool created = db_createDatabase(path, trimText(parsed->value(QStringLiteral("title"))),
                                          trimText(parsed->value(QStringLiteral("language1"))),

@@ -183,6 +183,10 @@ bool db_checkDatabase(bool showMessages) {
       refuseExplained(rs::rsdatabasefilelocked());
       return false;
     }
+    // Not a database at all, or its header damaged: the table checks below
+    // would each fail with the same error and then call a table missing.
+    refuseExplained(rs::format(rs::rsdatabasefiledamaged(), {QString::fromUtf8(e.what())}));
+    return false;
   }
   for (const QString& table : tables) {
     if (!db_existsTable(table)) {

@@ -7,7 +7,7 @@
   X(rsmrulastvocfiles, "Recently opened vocabulary files") \
   X(rsstartnofavourites, "No favourite files yet. To see the files you learn with most often here, add them under Extras > Settings > Favorites.") \
   X(rsstartfavouritemissing, "%s: the file is missing") \
-  X(rsmiscnolanguagefiles, "Warning: No languages files (*.lang) could be found! Please check the settings.") \
+  X(rsmiscnolanguagefiles, "Warning: No languages files (*.po) could be found! Please check the settings.") \
   X(rsmiscupdatecheckerror, "An error occurred while checking for updates:") \
   X(rsmiscupdateavailable, "An update is available:") \
   X(rsmiscupdatechecktimeout, "The update server did not answer within %s seconds.") \

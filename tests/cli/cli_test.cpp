@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -180,7 +181,8 @@ TEST_F(CliTest, CheckFindsProblemsAndSaysOkOtherwise) {
   writeTextFile(notVocabulary, "just some text, not a database");
   const ProgramRun garbage = cli({"check", notVocabulary});
   EXPECT_EQ(garbage.exitCode, 1);
-  EXPECT_FALSE(garbage.out.trimmed().isEmpty());
+  // One line that says what is wrong, no missing table after it.
+  EXPECT_EQ(garbage.out, "The vocabulary file is damaged: file is not a database\n");
   EXPECT_EQ(cli({"check", m_user.filePath("none.vok5")}).exitCode, 1);
 }
 
@@ -194,6 +196,11 @@ TEST_F(CliTest, NewCreatesAFileRefusesAnExistingOneAndLessonsListsCounts) {
   EXPECT_EQ(cli({"new", path + ".vok5", "--title", "T", "--language1", "A", "--language2", "B", "--overwrite"}).exitCode,
             0);
   EXPECT_TRUE(cli({"report", path + ".vok5", "--json"}).out.contains("\"title\": \"T\""));
+  const QString nowhere = m_user.filePath("missing/class.vok5");
+  const ProgramRun noFolder = cli({"new", nowhere, "--title", "T", "--language1", "A", "--language2", "B"});
+  EXPECT_EQ(noFolder.exitCode, 1);
+  EXPECT_EQ(noFolder.err, "wortholm-cli: " + nowhere + ": The directory does not exist.\n");
+  EXPECT_FALSE(QFileInfo::exists(nowhere));
 
   const ProgramRun lessons = cli({"lessons", m_file.path()});
   EXPECT_EQ(lessons.exitCode, 0);

@@ -294,4 +294,40 @@ TEST_F(EditingWindows, CorrectionRefusesAnEmptyLanguageAndSavesTrimmedTexts) {
   EXPECT_EQ(value("SELECT Comment" + where), "new comment");
 }
 
+TEST_F(EditingWindows, CorrectionKeepsCharactersThatPlainTextFieldsWouldChange) {
+  // No-break spaces, CR LF, lone CR and blanks at the ends: a field left
+  // alone stores exactly what it held, an edited one keeps them wherever the
+  // learner did not remove them.
+  const QString where = QString(" FROM Vocabulary WHERE VocabularyID=%1").arg(ids[0]);
+  file.exec("UPDATE Vocabulary SET Language1='a' || char(160) || 'b', Language2='x' || char(13,10) || 'y', "
+            "Synonyms1=' s ', Comment='c' || char(13,10) || 'd' || char(160) || 'e' || char(13) || 'f'" + where);
+  const QString language1 = QString("a") + QChar(0xA0) + "b";
+  const QString language2 = "x\r\ny";
+  const QString comment = QString("c\r\nd") + QChar(0xA0) + "e\rf";
+
+  TFormCorrect form;
+  form.prepare(ids[0]);
+  form.show();
+  findNamed<QPushButton>(form, "BitBtnSave")->click();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(value("SELECT Language1" + where), language1);
+  EXPECT_EQ(value("SELECT Language2" + where), language2);
+  EXPECT_EQ(value("SELECT Synonyms1" + where), " s ");
+  EXPECT_EQ(value("SELECT Comment" + where), comment);
+
+  form.prepare(ids[0]);
+  form.show();
+  auto* memo = findNamed<QPlainTextEdit>(form, "MemoComment");
+  memo->setFocus();
+  memo->moveCursor(QTextCursor::End);
+  QTest::keyClick(memo, Qt::Key_Return);
+  QTest::keyClicks(memo, "g");
+  memo->moveCursor(QTextCursor::Start);
+  QTest::keyClick(memo, Qt::Key_Delete);
+  QTest::keyClicks(memo, "C ");
+  findNamed<QPushButton>(form, "BitBtnSave")->click();
+  EXPECT_EQ(value("SELECT Comment" + where), QString("C \r\nd") + QChar(0xA0) + "e\rf\r\ng");
+  EXPECT_EQ(value("SELECT Language2" + where), language2);
+}
+
 }  // namespace

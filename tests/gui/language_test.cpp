@@ -92,9 +92,35 @@ TEST_F(LanguageTest, UnmatchedLanguageWarnsAndStaysEnglish) {
   ASSERT_EQ(m_messages.shown.size(), 1u);
   EXPECT_EQ(m_messages.shown[0].icon, MessageInterface::Icon::Warning);
   EXPECT_EQ(m_messages.shown[0].text,
-            QStringLiteral("Warning: No languages files (*.lang) could be found! Please check the settings."));
+            QStringLiteral("Warning: No languages files (*.po) could be found! Please check the settings."));
   EXPECT_EQ(currentLanguage(), QStringLiteral("en"));
   EXPECT_EQ(m_window->languageMenu()->title(), QStringLiteral("Language"));
+}
+
+TEST_F(LanguageTest, LocalesThatNameNoLanguageStartInEnglishWithoutAWarning) {
+  // Fresh systems, containers and ssh sessions run with the C locale; the
+  // start must not stop on a warning there. LC_ALL and LC_MESSAGES are only
+  // asked when LANG is empty.
+  const QByteArray savedLang = qgetenv("LANG");
+  const QByteArray savedAll = qgetenv("LC_ALL");
+  const QByteArray savedMessages = qgetenv("LC_MESSAGES");
+  for (const char* lang : {"", "C", "C.UTF-8", "C.utf8", "POSIX"}) {
+    SCOPED_TRACE(lang);
+    qputenv("LANG", lang);
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    m_messages.shown.clear();
+    start();
+    EXPECT_TRUE(m_messages.shown.empty());
+    EXPECT_EQ(menuEntries(*m_window, true), QStringList{"en"});
+    EXPECT_EQ(currentLanguage(), QStringLiteral("en"));
+    EXPECT_EQ(startButtonText(), QStringLiteral("Create new vocabulary file"));
+  }
+  qputenv("LANG", savedLang);
+  qputenv("LC_ALL", savedAll);
+  qputenv("LC_MESSAGES", savedMessages);
+  if (savedAll.isEmpty()) qunsetenv("LC_ALL");
+  if (savedMessages.isEmpty()) qunsetenv("LC_MESSAGES");
 }
 
 TEST_F(LanguageTest, ChoosingEntriesSwitchesVisiblePageAndLaterDialogsAndIsStored) {

@@ -34,7 +34,9 @@ void chooseEntry(QMenu* menu, QAction* chosen) {
 
 void initLanguageMenu(TFormMain& main) {
   QMenu* menu = main.languageMenu();
-  QString code = getGUILanguage().left(2);
+  const QString wanted = getGUILanguage();
+  const bool neutral = isNeutralLanguageCode(wanted);
+  QString code = neutral ? QStringLiteral("en") : wanted.left(2);
   menu->clear();
   for (const QString& entry : languageCodesInDirectory(getLanguagesDirectory())) {
     QAction* action = menu->addAction(entry);
@@ -44,8 +46,10 @@ void initLanguageMenu(TFormMain& main) {
   }
   if (!checkEntries(menu, code)) {
     code = QStringLiteral("en");
-    messageInterface().showMessage(MessageInterface::Icon::Warning, rs::rsmessageboxwarning(),
-                                   rs::rsmiscnolanguagefiles());
+    // A locale that names no language asked for nothing we lack.
+    if (!neutral)
+      messageInterface().showMessage(MessageInterface::Icon::Warning, rs::rsmessageboxwarning(),
+                                     rs::rsmiscnolanguagefiles());
     checkEntries(menu, code);
   }
   SelectLanguage(code);

@@ -17,7 +17,10 @@ void LongTextField::setFieldText(const QString& text) {
   clear();
   chooseWrapping(text);
   setPlainText(text);
+  m_stored = text;
 }
+
+QString LongTextField::fieldText() const { return restoreEditedText(m_stored, document()->toRawText()); }
 
 void LongTextField::insertFromMimeData(const QMimeData* source) {
   // A pasted run joined to the text around it is caught after the paste; a

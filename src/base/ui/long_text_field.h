@@ -15,10 +15,17 @@ public:
   explicit LongTextField(QWidget* parent = nullptr);
   // Replaces the text (and the undo history), choosing the wrapping first.
   void setFieldText(const QString& text);
+  // The text to store: the text given to setFieldText where the learner left
+  // it alone (no-break spaces, CR LF and the like kept), the field's text in
+  // between. toPlainText() would turn those characters into plain ones.
+  QString fieldText() const;
+  // The text given to setFieldText.
+  const QString& storedText() const { return m_stored; }
 
 protected:
   void insertFromMimeData(const QMimeData* source) override;
 
 private:
   void chooseWrapping(const QString& text);
+  QString m_stored;
 };

@@ -303,15 +303,15 @@ void EditorPage::editor_saveVocabularyItem() {
   if (m_currentVocabularyID == -1 || !m_vocabularyChanged) return;
   TVocabularyItem item;
   item.VocabularyID = m_currentVocabularyID;
-  item.Language1 = m_lang1Voc->toPlainText();
-  item.Language2 = m_lang2Voc->toPlainText();
-  item.Synonyms1 = m_lang1Synonyms->toPlainText();
-  item.Synonyms2 = m_lang2Synonyms->toPlainText();
-  item.Pronunciation1 = m_lang1Pronunciation->toPlainText();
-  item.Pronunciation2 = m_lang2Pronunciation->toPlainText();
+  item.Language1 = m_lang1Voc->fieldText();
+  item.Language2 = m_lang2Voc->fieldText();
+  item.Synonyms1 = m_lang1Synonyms->fieldText();
+  item.Synonyms2 = m_lang2Synonyms->fieldText();
+  item.Pronunciation1 = m_lang1Pronunciation->fieldText();
+  item.Pronunciation2 = m_lang2Pronunciation->fieldText();
   item.PronunciationFilename1 = m_lang1PronunciationFile->text();
   item.PronunciationFilename2 = m_lang2PronunciationFile->text();
-  item.Comment = m_comment->toPlainText();
+  item.Comment = m_comment->fieldText();
   item.ImageFilename = m_imageFile->text();
   db_updateVocabularyItem(item);
 }

@@ -162,19 +162,25 @@ void TFormCorrect::showEvent(QShowEvent* event) {
 }
 
 void TFormCorrect::BitBtnSaveClick() {
-  if (trimText(m_memoLanguage1->toPlainText()).isEmpty() || trimText(m_memoLanguage2->toPlainText()).isEmpty()) {
+  // Fields the learner left alone keep their stored text exactly; edited
+  // ones are trimmed.
+  const auto corrected = [](const LongTextField* field) {
+    const QString text = field->fieldText();
+    return text == field->storedText() ? text : trimText(text);
+  };
+  if (trimText(m_memoLanguage1->fieldText()).isEmpty() || trimText(m_memoLanguage2->fieldText()).isEmpty()) {
     showErrorMessage(rs::rscorrectnovocabularyitem());
     return;
   }
   TVocabularyItem item;
   db_loadVocabularyItem(m_vocabularyId, item);
-  item.Language1 = trimText(m_memoLanguage1->toPlainText());
-  item.Language2 = trimText(m_memoLanguage2->toPlainText());
-  item.Synonyms1 = trimText(m_memoSynonyms1->toPlainText());
-  item.Synonyms2 = trimText(m_memoSynonyms2->toPlainText());
-  item.Pronunciation1 = trimText(m_memoPronunciation1->toPlainText());
-  item.Pronunciation2 = trimText(m_memoPronunciation2->toPlainText());
-  item.Comment = trimText(m_memoComment->toPlainText());
+  item.Language1 = corrected(m_memoLanguage1);
+  item.Language2 = corrected(m_memoLanguage2);
+  item.Synonyms1 = corrected(m_memoSynonyms1);
+  item.Synonyms2 = corrected(m_memoSynonyms2);
+  item.Pronunciation1 = corrected(m_memoPronunciation1);
+  item.Pronunciation2 = corrected(m_memoPronunciation2);
+  item.Comment = corrected(m_memoComment);
   db_updateVocabularyItem(item);
   accept();
 }
