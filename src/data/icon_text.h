@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -14,3 +15,8 @@ QString iconTextFromImage(const QImage& image);
 // The picture of a pixel text; a null image when the text is not a complete
 // icon (wrong length or a character that is not a hexadecimal digit).
 QImage iconImageFromText(const QString& text);
+
+// Draws a language icon from its pixel text for display. A text of the wrong
+// length leaves the image at its size, plain in the background colour; a
+// digit pair that is not hexadecimal counts as 0.
+void convertTextToImage(QImage& image, const QString& text, const QColor& background, int width, int height);

@@ -18,9 +18,12 @@ using TestApplication = QGuiApplication;
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("SDL_AUDIODRIVER", "dummy");
-  // English interface whatever the machine's locale; tests that need another
-  // language set it themselves.
-  qputenv("LANG", "en_US.UTF-8");
+  // The same English interface whatever the machine's locale; tests that
+  // need another language set it themselves. WH_TEST_LANG runs a suite under
+  // a locale that still means English, such as C.UTF-8 of fresh systems.
+  const QByteArray lang = qEnvironmentVariableIsSet("WH_TEST_LANG") ? qgetenv("WH_TEST_LANG") : "en_US.UTF-8";
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) qunsetenv(variable);
+  qputenv("LANG", lang);
   qputenv("LC_NUMERIC", "C");
   QStandardPaths::setTestModeEnabled(true);
   ::testing::InitGoogleTest(&argc, argv);

@@ -13,7 +13,6 @@
 
 #include "base/messages.h"
 #include "base/ui/icon_theme.h"
-#include "dashboard/language_icon.h"
 #include "data/icon_text.h"
 #include "dialogs/ui/help_image.h"
 #include "resources/resource_strings.h"

@@ -22,19 +22,18 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include "audio/playback.h"
 #include "base/helper_functions.h"
 #include "base/messages.h"
 #include "base/preferences.h"
 #include "base/ui/long_text_field.h"
 #include "base/ui/page_stack.h"
-#include "data/file_directories.h"
-#include "dashboard/ui/dashboard_page.h"
-#include "dialogs/ui/form_file_settings.h"
-#include "audio/playback.h"
-#include "dashboard/language_icon.h"
 #include "data/definitions.h"
+#include "data/file_directories.h"
+#include "data/icon_text.h"
 #include "data/lessons.h"
 #include "data/settings.h"
+#include "dialogs/ui/form_file_settings.h"
 #include "editing/clipboard_image.h"
 #include "editing/lesson_operations.h"
 #include "editing/lesson_table_model.h"

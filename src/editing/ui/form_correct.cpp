@@ -14,7 +14,7 @@
 #include "base/messages.h"
 #include "base/preferences.h"
 #include "base/ui/long_text_field.h"
-#include "dashboard/language_icon.h"
+#include "data/icon_text.h"
 #include "data/lessons.h"
 #include "data/settings.h"
 #include "resources/resource_strings.h"

@@ -18,7 +18,7 @@
 
 #include "base/helper_functions.h"
 #include "base/messages.h"
-#include "dashboard/language_icon.h"
+#include "data/icon_text.h"
 #include "data/lessons.h"
 #include "data/settings.h"
 #include "editing/ui/vocabulary_grid.h"
