@@ -1,10 +1,17 @@
 #include "dashboard/ui/dashboard_page.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QToolTip>
 

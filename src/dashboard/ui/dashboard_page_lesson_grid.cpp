@@ -2,9 +2,13 @@
 #include "dashboard/ui/dashboard_page.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "base/helper_functions.h"
 #include "base/program_icons.h"

@@ -2,6 +2,13 @@
 // the hints over them.
 #include "dashboard/ui/dashboard_page.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QToolTip>
 
 #include "dashboard/box_pictures.h"
