@@ -60,7 +60,7 @@ TEST(RestoreEditedText, AMiddleRewrittenBeyondTheBudgetStillKeepsTheUntouchedSta
   QString shown = QString("x") + kParagraph + "y" + kParagraph;
   QString expected = stored;
   for (int i = 0; i < 20000; ++i) {
-    const bool breakHere = i % 100 == 99;
+    const bool breakHere = i % 100 == 50;
     stored += QChar(u'0' + i % 10) + QString(breakHere ? "\n" : "");
     shown += QChar(u'a' + i % 10) + (breakHere ? QString(kParagraph) : QString());
     expected += QChar(u'a' + i % 10) + QString(breakHere ? "\r\n" : "");

@@ -295,12 +295,13 @@ TEST_F(EditingWindows, CorrectionRefusesAnEmptyLanguageAndSavesTrimmedTexts) {
 }
 
 TEST_F(EditingWindows, CorrectionKeepsCharactersThatPlainTextFieldsWouldChange) {
-  // No-break spaces, CR LF, lone CR and blanks at the ends: a field left
-  // alone stores exactly what it held, an edited one keeps them wherever the
-  // learner did not remove them.
+  // No-break spaces, CR LF, lone CR and blanks at the ends: an item left
+  // alone stays exactly as it was, and an edited field keeps such characters
+  // wherever the learner did not remove them.
   const QString where = QString(" FROM Vocabulary WHERE VocabularyID=%1").arg(ids[0]);
   file.exec("UPDATE Vocabulary SET Language1='a' || char(160) || 'b', Language2='x' || char(13,10) || 'y', "
-            "Synonyms1=' s ', Comment='c' || char(13,10) || 'd' || char(160) || 'e' || char(13) || 'f'" + where);
+            "Synonyms1=' s ', Comment='c' || char(13,10) || 'd' || char(160) || 'e' || char(13) || 'f' " +
+            QString("WHERE VocabularyID=%1").arg(ids[0]));
   const QString language1 = QString("a") + QChar(0xA0) + "b";
   const QString language2 = "x\r\ny";
   const QString comment = QString("c\r\nd") + QChar(0xA0) + "e\rf";
@@ -327,6 +328,7 @@ TEST_F(EditingWindows, CorrectionKeepsCharactersThatPlainTextFieldsWouldChange) 
   QTest::keyClicks(memo, "C ");
   findNamed<QPushButton>(form, "BitBtnSave")->click();
   EXPECT_EQ(value("SELECT Comment" + where), QString("C \r\nd") + QChar(0xA0) + "e\rf\r\ng");
+  EXPECT_EQ(value("SELECT Language1" + where), language1);
   EXPECT_EQ(value("SELECT Language2" + where), language2);
 }
 

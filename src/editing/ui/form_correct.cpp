@@ -1,5 +1,8 @@
 #include "editing/ui/form_correct.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -162,25 +165,28 @@ void TFormCorrect::showEvent(QShowEvent* event) {
 }
 
 void TFormCorrect::BitBtnSaveClick() {
-  // Fields the learner left alone keep their stored text exactly; edited
-  // ones are trimmed.
-  const auto corrected = [](const LongTextField* field) {
-    const QString text = field->fieldText();
-    return text == field->storedText() ? text : trimText(text);
-  };
   if (trimText(m_memoLanguage1->fieldText()).isEmpty() || trimText(m_memoLanguage2->fieldText()).isEmpty()) {
     showErrorMessage(rs::rscorrectnovocabularyitem());
     return;
   }
+  const LongTextField* fields[] = {m_memoLanguage1,      m_memoLanguage2,      m_memoSynonyms1, m_memoSynonyms2,
+                                   m_memoPronunciation1, m_memoPronunciation2, m_memoComment};
+  // Nothing edited, nothing written: the stored texts stay exactly as they
+  // are, blanks at their ends included.
+  if (std::all_of(std::begin(fields), std::end(fields),
+                  [](const LongTextField* field) { return field->fieldText() == field->storedText(); })) {
+    accept();
+    return;
+  }
   TVocabularyItem item;
   db_loadVocabularyItem(m_vocabularyId, item);
-  item.Language1 = corrected(m_memoLanguage1);
-  item.Language2 = corrected(m_memoLanguage2);
-  item.Synonyms1 = corrected(m_memoSynonyms1);
-  item.Synonyms2 = corrected(m_memoSynonyms2);
-  item.Pronunciation1 = corrected(m_memoPronunciation1);
-  item.Pronunciation2 = corrected(m_memoPronunciation2);
-  item.Comment = corrected(m_memoComment);
+  item.Language1 = trimText(m_memoLanguage1->fieldText());
+  item.Language2 = trimText(m_memoLanguage2->fieldText());
+  item.Synonyms1 = trimText(m_memoSynonyms1->fieldText());
+  item.Synonyms2 = trimText(m_memoSynonyms2->fieldText());
+  item.Pronunciation1 = trimText(m_memoPronunciation1->fieldText());
+  item.Pronunciation2 = trimText(m_memoPronunciation2->fieldText());
+  item.Comment = trimText(m_memoComment->fieldText());
   db_updateVocabularyItem(item);
   accept();
 }
