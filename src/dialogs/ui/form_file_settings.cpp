@@ -80,6 +80,8 @@ QPlainTextEdit* TFormFileSettings::addMemo(QString TSettings::*member, const cha
   memo->setObjectName(nameOf(name));
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The lists here hold one entry a line; Tab moves on to the next field.
+  memo->setTabChangesFocus(true);
   m_bindings.push_back(
       {member, [memo] { return memo->toPlainText(); }, [memo](const QString& v) { memo->setPlainText(v); }});
   return memo;
