@@ -16,8 +16,11 @@
 #include "base/ui/icon_header_view.h"
 #include "base/ui/icon_theme.h"
 #include "controls/ui/file_action_list_view.h"
+#include "dialogs/ui/form_file_settings.h"
 #include "dialogs/ui/form_settings.h"
 #include "exchange/ui/form_convert_vok2.h"
+#include "exchange/ui/form_csv_import.h"
+#include "exchange/ui/form_merge.h"
 #include "support/qt_printers.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
@@ -182,7 +185,10 @@ TEST(DialogIcons, NoEnabledButtonLooksDisabled) {
   TFormConvertVok2 convert;
   TFormSettings settings;
   settings.prepare(QStringLiteral("/open.vok5"));
-  for (QDialog* dialog : std::initializer_list<QDialog*>{&convert, &settings})
+  TFormCSVImport csvImport;
+  TFormMerge merge;
+  TFormFileSettings fileSettings;
+  for (QDialog* dialog : std::initializer_list<QDialog*>{&convert, &settings, &csvImport, &merge, &fileSettings})
     for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
       if (button->icon().isNull() || !button->isEnabled()) continue;
       EXPECT_TRUE(hasInk(imageOf(button->icon(), button->iconSize().width()))) << button->objectName().toStdString();

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "base/messages.h"
+#include "base/ui/function_icons.h"
 #include "base/ui/icon_theme.h"
 #include "dashboard/language_icon.h"
 #include "data/icon_text.h"
@@ -123,7 +124,7 @@ QWidget* TFormFileSettings::buildLanguageBlock(int language) {
   m_iconLabels[static_cast<size_t>(language - 1)] = image;
   auto* load = new QPushButton(shape);
   load->setObjectName(first ? QStringLiteral("BitBtnLoadIcon1") : QStringLiteral("BitBtnLoadIcon2"));
-  load->setIcon(themeIcon("document-open"));
+  load->setIcon(functionIcon(FunctionIcon::ChooseFile));
   load->setAutoDefault(false);
   auto* remove = new QPushButton(shape);
   remove->setObjectName(first ? QStringLiteral("BitBtnDeleteIcon1") : QStringLiteral("BitBtnDeleteIcon2"));

@@ -142,7 +142,7 @@ void TFormConvertVok2::buildLayout() {
   m_buttonOpenVok2File = new QPushButton(this);
   m_buttonOpenVok2File->setObjectName(QStringLiteral("ButtonOpenVok2File"));
   m_buttonOpenVok2File->setAutoDefault(false);
-  m_buttonLoadVok2 = new QPushButton(themeIcon("document-open"), QString(), this);
+  m_buttonLoadVok2 = new QPushButton(functionIcon(FunctionIcon::ChooseFile), QString(), this);
   m_buttonLoadVok2->setObjectName(QStringLiteral("BitBtnLoadVok2"));
   m_buttonLoadVok2->setAutoDefault(false);
   top->addWidget(m_labelVok2File);
@@ -189,7 +189,7 @@ void TFormConvertVok2::buildLayout() {
   m_buttonAddRow = makeSpeedButton(right, "SpeedButtonAddRow", functionIcon(FunctionIcon::InsertRow));
   m_buttonDeleteRow = makeSpeedButton(right, "SpeedButtonDeleteRow", themeIcon("list-remove"));
   m_buttonClearTable = makeSpeedButton(right, "SpeedButtonClearTable", themeIcon("edit-clear-all"));
-  m_buttonImportTable = makeSpeedButton(right, "SpeedButtonImportTable", themeIcon("document-open"));
+  m_buttonImportTable = makeSpeedButton(right, "SpeedButtonImportTable", functionIcon(FunctionIcon::ChooseFile));
   m_buttonExportTable = makeSpeedButton(right, "SpeedButtonExportTable", themeIcon("document-save"));
   for (QToolButton* button :
        {m_buttonAddRow, m_buttonDeleteRow, m_buttonClearTable, m_buttonImportTable, m_buttonExportTable}) {

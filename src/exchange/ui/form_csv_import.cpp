@@ -23,6 +23,7 @@
 #include "base/messages.h"
 #include "base/preferences.h"
 #include "base/ui/grid_tab_keys.h"
+#include "base/ui/function_icons.h"
 #include "base/ui/icon_theme.h"
 #include "data/settings.h"
 #include "editing/wait_cursor.h"
@@ -72,7 +73,7 @@ void TFormCSVImport::buildLayout() {
   m_chooseFile = new QPushButton(QStringLiteral("..."), topPanel);
   named(m_chooseFile, "ButtonChooseFilename");
   m_chooseFile->setFixedWidth(32);
-  m_readCsv = new QPushButton(themeIcon("document-open"), QString(), topPanel);
+  m_readCsv = new QPushButton(functionIcon(FunctionIcon::ChooseFile), QString(), topPanel);
   named(m_readCsv, "BitBtnReadCSV");
   m_labelSeparator = new QLabel(topPanel);
   named(m_labelSeparator, "LabelSeparator");
