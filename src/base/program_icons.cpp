@@ -375,6 +375,60 @@ QImage toolIcon(ToolIcon which, int size) {
         for (int i = 0; i < 3; ++i) p.drawLine(QPointF(7, 7 + 2.5 * i), QPointF(13, 7 + 2.5 * i));
         break;
       }
+      case ToolIcon::MoveUp:
+      case ToolIcon::MoveDown: {
+        // Drawn pointing up; the downward one is flipped.
+        if (which == ToolIcon::MoveDown) {
+          p.translate(0, 16);
+          p.scale(1, -1);
+        }
+        p.setPen(QPen(kOutline, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(kBlue);
+        p.drawPolygon(QPolygonF({QPointF(8, 1.5), QPointF(14, 8), QPointF(10.5, 8), QPointF(10.5, 14.5),
+                                 QPointF(5.5, 14.5), QPointF(5.5, 8), QPointF(2, 8)}));
+        break;
+      }
+      case ToolIcon::SearchUpwards:
+      case ToolIcon::SearchDownwards: {
+        p.setPen(QPen(kOutline, 1.3));
+        p.setBrush(QColor(210, 230, 255));
+        p.drawEllipse(QPointF(5.5, 9.5), 3.6, 3.6);
+        p.setPen(QPen(kOutline, 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8.3, 12.3), QPointF(10.5, 14.5));
+        const bool up = which == ToolIcon::SearchUpwards;
+        arrow(p, {12.5, up ? 9.5 : 1.5}, {12.5, up ? 1.5 : 9.5}, kBlue, 1.6);
+        break;
+      }
+      case ToolIcon::ChooseFile: {
+        // A folder.
+        p.setPen(QPen(QColor(150, 100, 20), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(240, 190, 70));
+        p.drawPolygon(QPolygonF({QPointF(1.5, 3), QPointF(6, 3), QPointF(7.5, 4.5), QPointF(14.5, 4.5),
+                                 QPointF(14.5, 13.5), QPointF(1.5, 13.5)}));
+        p.setBrush(QColor(250, 215, 110));
+        p.drawRect(QRectF(1.5, 6.5, 13, 7));
+        break;
+      }
+      case ToolIcon::UseCurrentFile: {
+        // The open file, marked as the one to take.
+        card(p, QRectF(2, 1.5, 9.5, 13), Qt::white);
+        p.setPen(QPen(QColor(150, 150, 150), 0.7));
+        for (int i = 0; i < 3; ++i) p.drawLine(QPointF(3.5, 4.5 + 2.5 * i), QPointF(10, 4.5 + 2.5 * i));
+        p.setPen(QPen(kGreen, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(7.5, 11), QPointF(10, 13.5), QPointF(14.5, 7.5)}));
+        break;
+      }
+      case ToolIcon::ClearLine: {
+        // A field whose text is wiped out.
+        card(p, QRectF(1, 4, 14, 8), Qt::white);
+        p.setPen(QPen(QColor(150, 150, 150), 0.9));
+        p.drawLine(QPointF(3, 8), QPointF(13, 8));
+        p.setPen(QPen(QColor(200, 40, 40), 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5, 5.5), QPointF(11, 10.5));
+        p.drawLine(QPointF(11, 5.5), QPointF(5, 10.5));
+        break;
+      }
       case ToolIcon::MergeLessons: {
         card(p, QRectF(1, 1, 6, 5), QColor(255, 235, 200));
         card(p, QRectF(1, 10, 6, 5), QColor(210, 230, 255));

@@ -46,5 +46,12 @@ enum class ToolIcon {
   MergeLessons,
   CharacterTable,
   CopyToClipboard,
+  MoveUp,
+  MoveDown,
+  SearchUpwards,
+  SearchDownwards,
+  ChooseFile,
+  UseCurrentFile,
+  ClearLine,
 };
 QImage toolIcon(ToolIcon which, int size = 24);

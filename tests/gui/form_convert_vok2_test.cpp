@@ -279,6 +279,8 @@ TEST_F(ConvertVok2Dialog, SavesAndLoadsRuleFiles) {
   EXPECT_EQ(m_messages.texts(),
             QStringList({"Conversion rules file already exists! Overwrite?", "Conversion rules not saved.",
                          "Conversion rules file already exists! Overwrite?", "Conversion rules successfully saved."}));
+  // The same error box as when the file cannot be written.
+  EXPECT_EQ(m_messages.shown[1].icon, MessageInterface::Icon::Error);
   EXPECT_EQ(m_messages.fileDialogs.back().value, folder);
 
   // Three lines give two rules, the second without replacement.
@@ -369,8 +371,10 @@ TEST_F(ConvertVok2Dialog, WritesTheCsvFile) {
   m_csvEdit->setText(m_user.filePath("no/such/folder/out.csv"));
   click("BitBtnSave");
   EXPECT_EQ(m_messages.texts(),
-            QStringList({"Please enter a filename for the CSV file.", "There was an error while writing the CSV file.",
-                         "Output file not saved."}));
+            QStringList({"Please enter a filename for the CSV file.",
+                         "There was an error while writing the CSV file.\nOutput file not saved."}));
+  // One box per failure, each an error like the refused overwrite's "Output file not saved.".
+  for (const ScriptedMessages::Shown& box : m_messages.shown) EXPECT_EQ(box.icon, MessageInterface::Icon::Error);
   EXPECT_FALSE(QFile::exists(m_user.filePath("no/such/folder/out.csv")));
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -195,6 +196,60 @@ TEST_F(SettingsDialog, FavouriteButtonsEditTheRows) {
   grid->setCurrentCell(1, 1);
   clickButton("SpeedButtonFavUseFilename");
   EXPECT_EQ(favouriteNames(), (QStringList{"/a.vok5", "/open/file.vok5"}));
+}
+
+// Right after opening, without a click into the grid, each button acts on the
+// first row; without favourites that row is an empty one.
+TEST_F(SettingsDialog, FavouriteButtonsActOnTheFirstRowFromTheStart) {
+  const struct {
+    const char* button;
+    QStringList stored;
+    QStringList expected;
+  } cases[] = {
+      {"SpeedButtonFavSelectFile", {"/a.vok5", "/b.vok5"}, {"/picked.vok5", "/b.vok5"}},
+      {"SpeedButtonFavUseFilename", {"/a.vok5", "/b.vok5"}, {"/open.vok5", "/b.vok5"}},
+      {"SpeedButtonFavAdd", {"/a.vok5", "/b.vok5"}, {"/a.vok5", "", "/b.vok5"}},
+      {"SpeedButtonFavMoveDown", {"/a.vok5", "/b.vok5"}, {"/b.vok5", "/a.vok5"}},
+      {"SpeedButtonFavDelete", {"/a.vok5", "/b.vok5"}, {"", "/b.vok5"}},
+      {"SpeedButtonFavSelectFile", {}, {"/picked.vok5"}},
+      {"SpeedButtonFavUseFilename", {}, {"/open.vok5"}},
+  };
+  for (const auto& c : cases) {
+    for (int i = 0; i < 3; ++i) writePreference(QStringLiteral("FavFile%1").arg(i + 1), c.stored.value(i));
+    dialog.prepare(QStringLiteral("/open.vok5"));
+    EXPECT_EQ(part<QTableWidget>("StringGridFavorites")->currentRow(), 0) << c.button;
+    messages.fileAnswers = {QStringLiteral("/picked.vok5")};
+    clickButton(c.button);
+    EXPECT_EQ(favouriteNames(), c.expected) << c.button;
+  }
+  clickButton("BitBtnOK");
+  EXPECT_EQ(getFavouriteFiles(), QStringList{"/open.vok5"});
+}
+
+TEST_F(SettingsDialog, AFontChosenWithTheKeysShowsInTheExample) {
+  dialog.prepare(QString());
+  clickButton("SpeedButtonFont");
+  auto* fonts = part<QListWidget>("ListBoxFonts");
+  ASSERT_GE(fonts->count(), 2);
+  fonts->setCurrentRow(0);
+  QTest::keyClick(fonts, Qt::Key_Down);
+  ASSERT_EQ(fonts->currentRow(), 1);
+  EXPECT_EQ(part<QLabel>("LabelFontExample")->font().family(), fonts->item(1)->text());
+}
+
+TEST_F(SettingsDialog, GroupButtonsNeedAGroup) {
+  dialog.prepare(QString());
+  EXPECT_FALSE(part<QPushButton>("BitBtnSaveGroup")->isEnabled());
+  EXPECT_FALSE(part<QToolButton>("SpeedButtonRemoveGroup")->isEnabled());
+  messages.inputAnswers = {QStringLiteral("Draft")};
+  clickButton("SpeedButtonAddGroup");
+  EXPECT_TRUE(part<QPushButton>("BitBtnSaveGroup")->isEnabled());
+  EXPECT_TRUE(part<QToolButton>("SpeedButtonRemoveGroup")->isEnabled());
+  clickButton("SpeedButtonRemoveGroup");
+  EXPECT_FALSE(part<QPushButton>("BitBtnSaveGroup")->isEnabled());
+  saveGroup("Group:Kept", {"/k.vok5"});
+  dialog.prepare(QString());
+  EXPECT_TRUE(part<QPushButton>("BitBtnSaveGroup")->isEnabled());
 }
 
 TEST_F(SettingsDialog, GroupsAreAddedSavedAndDeleted) {

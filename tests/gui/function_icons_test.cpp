@@ -15,6 +15,12 @@
 #include "base/ui/function_icons.h"
 #include "base/ui/icon_header_view.h"
 #include "base/ui/icon_theme.h"
+#include "controls/ui/file_action_list_view.h"
+#include "dialogs/ui/form_file_settings.h"
+#include "dialogs/ui/form_settings.h"
+#include "exchange/ui/form_convert_vok2.h"
+#include "exchange/ui/form_csv_import.h"
+#include "exchange/ui/form_merge.h"
 #include "support/qt_printers.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
@@ -36,6 +42,11 @@ bool hasInk(const QImage& image) {
       if (qGray(c.rgb()) < 100 || spread >= 60) return true;
     }
   return false;
+}
+
+QIcon iconOf(const QWidget& parent, const char* name) {
+  auto* button = findNamed<QAbstractButton>(parent, name);
+  return button ? button->icon() : QIcon();
 }
 
 class FunctionIcons : public ::testing::Test {
@@ -164,6 +175,35 @@ TEST_F(FunctionIcons, NoEnabledButtonLooksDisabled) {
       const QImage normal = imageOf(button->icon(), button->iconSize().width());
       EXPECT_TRUE(hasInk(normal)) << page << ": " << button->objectName().toStdString();
     }
+}
+
+// The small buttons beside the dialogs' lists and grids, and the arrows of
+// the file list control, are enabled most of the time and must look it.
+TEST(DialogIcons, NoEnabledButtonLooksDisabled) {
+  pinIconTheme();
+  TemporaryUserDirectory user;
+  TFormConvertVok2 convert;
+  TFormSettings settings;
+  settings.prepare(QStringLiteral("/open.vok5"));
+  TFormCSVImport csvImport;
+  TFormMerge merge;
+  TFormFileSettings fileSettings;
+  for (QDialog* dialog : std::initializer_list<QDialog*>{&convert, &settings, &csvImport, &merge, &fileSettings})
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+      if (button->icon().isNull() || !button->isEnabled()) continue;
+      EXPECT_TRUE(hasInk(imageOf(button->icon(), button->iconSize().width()))) << button->objectName().toStdString();
+    }
+  for (const char* name : {"SpeedButtonSearchUp", "SpeedButtonSearchDown"})
+    EXPECT_FALSE(findNamed<QAbstractButton>(convert, name)->icon().isNull()) << name;
+  for (const char* name : {"SpeedButtonFavMoveUp", "SpeedButtonFavUseFilename", "SpeedButtonFavMoveDown",
+                           "SpeedButtonFavSelectFile", "SpeedButtonFavAdd", "SpeedButtonFavDelete"})
+    EXPECT_FALSE(findNamed<QAbstractButton>(settings, name)->icon().isNull()) << name;
+  // Up, down, delete, insert.
+  const std::vector<QImage>& actions = TdmFileActionListViewRes::ilFileActions();
+  ASSERT_EQ(actions.size(), 4u);
+  for (size_t i = 0; i < actions.size(); ++i) EXPECT_TRUE(hasInk(actions[i])) << "file list image " << i;
+  EXPECT_EQ(actions[0], imageOf(functionIcon(FunctionIcon::MoveUp), 24));
+  EXPECT_EQ(imageOf(iconOf(settings, "SpeedButtonFavMoveUp")), imageOf(functionIcon(FunctionIcon::MoveUp)));
 }
 
 }  // namespace

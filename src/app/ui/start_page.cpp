@@ -15,9 +15,10 @@
 #include "base/drawn_icons.h"
 #include "base/preferences.h"
 #include "base/ui/function_icons.h"
+#include "base/ui/grid_tab_keys.h"
 #include "base/ui/icon_header_view.h"
-#include "data/start_lists.h"
 #include "base/ui/icon_theme.h"
+#include "data/start_lists.h"
 #include "resources/resource_strings.h"
 
 namespace {
@@ -81,6 +82,7 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
   m_favourites->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_favourites->setSelectionMode(QAbstractItemView::SingleSelection);
   m_favourites->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  gridTabKeys_install(m_favourites, GridTab::LeavesAtOnce);
   m_favourites->setShowGrid(true);
   m_favourites->setFrameShape(QFrame::NoFrame);
   m_favourites->setAutoFillBackground(false);

@@ -58,6 +58,14 @@ QIcon functionIcon(FunctionIcon which) {
     case FunctionIcon::LearningTime72Hours: return drawnIcon(ToolIcon::Last72Hours);
     case FunctionIcon::InQueue: return drawnIcon(ToolIcon::Queue);
     case FunctionIcon::Unlearned: return drawnIcon(ToolIcon::Unlearned);
+    case FunctionIcon::MoveUp: return drawnIcon(ToolIcon::MoveUp);
+    case FunctionIcon::MoveDown: return drawnIcon(ToolIcon::MoveDown);
+    case FunctionIcon::SearchUpwards: return drawnIcon(ToolIcon::SearchUpwards);
+    case FunctionIcon::SearchDownwards: return drawnIcon(ToolIcon::SearchDownwards);
+    case FunctionIcon::ChooseFile: return drawnIcon(ToolIcon::ChooseFile);
+    case FunctionIcon::UseCurrentFile: return drawnIcon(ToolIcon::UseCurrentFile);
+    case FunctionIcon::InsertRow: return themeIcon("list-add");
+    case FunctionIcon::ClearLine: return drawnIcon(ToolIcon::ClearLine);
   }
   return {};
 }

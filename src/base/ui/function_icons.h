@@ -45,6 +45,15 @@ enum class FunctionIcon {
   LearningTime72Hours,
   InQueue,
   Unlearned,
+  // The buttons beside lists and grids of the dialogs.
+  MoveUp,
+  MoveDown,
+  SearchUpwards,
+  SearchDownwards,
+  ChooseFile,
+  UseCurrentFile,
+  InsertRow,
+  ClearLine,
 };
 
 QIcon functionIcon(FunctionIcon which);

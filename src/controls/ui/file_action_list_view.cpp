@@ -17,6 +17,7 @@
 
 #include "base/helper_functions.h"
 #include "base/messages.h"
+#include "base/ui/function_icons.h"
 #include "base/ui/icon_theme.h"
 
 namespace {
@@ -28,6 +29,10 @@ QImage actionImage(const char* name) {
   if (image.isNull()) return image;
   return image.convertToFormat(QImage::Format_ARGB32).scaled(kImageSize, kImageSize, Qt::IgnoreAspectRatio,
                                                                Qt::SmoothTransformation);
+}
+
+QImage functionImage(FunctionIcon which) {
+  return functionPixmap(which, kImageSize).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 // The disabled look: grey and faint, as the toolkit greys a disabled icon.
@@ -81,7 +86,11 @@ const std::vector<QImage>& TdmFileActionListViewRes::ilFileActions() {
   // Made on first use; a theme that was missing then is looked up again later.
   if (images.empty()) {
     std::vector<QImage> list;
-    for (const char* name : {"go-up", "go-down", "edit-delete", "list-add"}) list.push_back(actionImage(name));
+    // The theme's arrows are light grey and would look disabled on every row.
+    list.push_back(functionImage(FunctionIcon::MoveUp));
+    list.push_back(functionImage(FunctionIcon::MoveDown));
+    list.push_back(actionImage("edit-delete"));
+    list.push_back(functionImage(FunctionIcon::InsertRow));
     // Without the theme there is no list at all, so the cells show "?".
     if (std::none_of(list.begin(), list.end(), [](const QImage& i) { return i.isNull(); })) images = std::move(list);
   }

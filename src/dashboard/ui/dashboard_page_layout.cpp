@@ -22,6 +22,7 @@
 #include "base/preferences.h"
 #include "base/program_icons.h"
 #include "base/ui/function_icons.h"
+#include "base/ui/grid_tab_keys.h"
 #include "dashboard/box_pictures.h"
 #include "dashboard/calendar_picture.h"
 #include "dashboard/picture_canvas.h"
@@ -93,6 +94,7 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent), m_scale(getScal
   m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  gridTabKeys_install(m_grid, GridTab::LeavesAtOnce);
   m_grid->setAlternatingRowColors(true);
   QPalette palette = m_grid->palette();
   palette.setColor(QPalette::AlternateBase, kAlternateRow);

@@ -15,6 +15,7 @@
 #include "base/messages.h"
 #include "base/preferences.h"
 #include "base/translation.h"
+#include "base/ui/grid_tab_keys.h"
 #include "data/database.h"
 #include "dialogs/ui/link_label.h"
 #include "resources/resource_strings.h"
@@ -50,6 +51,7 @@ TFormAbout::TFormAbout(QWidget* parent)
       m_ui(std::make_unique<Ui::TFormAbout>()),
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   m_ui->setupUi(this);
+  gridTabKeys_install(m_ui->StringGridCmdLine, GridTab::LeavesAtOnce);
   setObjectName(QStringLiteral("FormAbout"));
   m_ui->Image1->setPixmap(QPixmap::fromImage(drawProgramLogo(240, 60)));
   m_ui->LabelLicence->setText(latin1(kLicence));

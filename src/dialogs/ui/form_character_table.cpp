@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "base/preferences.h"
+#include "base/ui/grid_tab_keys.h"
 #include "base/ui/icon_theme.h"
 #include "dialogs/character_lists.h"
 #include "dialogs/ui/help_image.h"
@@ -85,6 +86,7 @@ TFormCharacterTable::TFormCharacterTable(QWidget* parent) : QDialog(parent) {
   m_grid->verticalHeader()->hide();
   m_grid->horizontalHeader()->setDefaultSectionSize(40);
   m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  gridTabKeys_install(m_grid, GridTab::LeavesAtOnce);
   m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
   root->addWidget(m_grid, 1);
 

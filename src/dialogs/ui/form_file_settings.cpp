@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "base/messages.h"
+#include "base/ui/function_icons.h"
 #include "base/ui/icon_theme.h"
 #include "data/icon_text.h"
 #include "dialogs/ui/help_image.h"
@@ -79,6 +80,8 @@ QPlainTextEdit* TFormFileSettings::addMemo(QString TSettings::*member, const cha
   memo->setObjectName(nameOf(name));
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The lists here hold one entry a line; Tab moves on to the next field.
+  memo->setTabChangesFocus(true);
   m_bindings.push_back(
       {member, [memo] { return memo->toPlainText(); }, [memo](const QString& v) { memo->setPlainText(v); }});
   return memo;
@@ -120,7 +123,7 @@ QWidget* TFormFileSettings::buildLanguageBlock(int language) {
   m_iconLabels[static_cast<size_t>(language - 1)] = image;
   auto* load = new QPushButton(shape);
   load->setObjectName(first ? QStringLiteral("BitBtnLoadIcon1") : QStringLiteral("BitBtnLoadIcon2"));
-  load->setIcon(themeIcon("document-open"));
+  load->setIcon(functionIcon(FunctionIcon::ChooseFile));
   load->setAutoDefault(false);
   auto* remove = new QPushButton(shape);
   remove->setObjectName(first ? QStringLiteral("BitBtnDeleteIcon1") : QStringLiteral("BitBtnDeleteIcon2"));

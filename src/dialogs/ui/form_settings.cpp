@@ -189,14 +189,11 @@ void TFormSettings::loadPreferences() {
 
   m_favorites->setHorizontalHeaderLabels({rs::rsmiscabbreviationnumber(), rs::rsmiscfilename()});
   m_favorites->setRowCount(0);
-  for (const QString& file : s.favourites) {
-    const int row = m_favorites->rowCount();
-    m_favorites->insertRow(row);
-    auto* number = new QTableWidgetItem(QString::number(row + 1));
-    number->setFlags(number->flags() & ~Qt::ItemIsEditable);
-    m_favorites->setItem(row, 0, number);
-    setFavouriteRow(row, file);
-  }
+  for (const QString& file : s.favourites) setFavouriteRow(appendFavouriteRow(), file);
+  // The buttons act on the current row, so there always is one: the first,
+  // an empty one when there are no favourites yet (empty rows are not stored).
+  if (m_favorites->rowCount() == 0) appendFavouriteRow();
+  selectFavouriteRow(0);
   m_favorites->resizeColumnToContents(0);
 
   m_fontSize->setCurrentIndex(settingsFontSizeIndex(s.fontSize));
@@ -210,6 +207,14 @@ void TFormSettings::loadPreferences() {
   } else {
     m_groupFiles->SetFiles({});
   }
+  updateGroupButtons();
+}
+
+void TFormSettings::updateGroupButtons() {
+  // Without a group there is nothing to save or delete.
+  const bool any = m_groups->count() > 0;
+  m_saveGroup->setEnabled(any);
+  m_removeGroup->setEnabled(any);
 }
 
 void TFormSettings::selectStoredFont() {
@@ -304,14 +309,19 @@ void TFormSettings::selectFavouriteRow(int row) {
   m_favorites->selectRow(row);
 }
 
-void TFormSettings::SpeedButtonFavAddClick() {
-  const int current = favouriteRow();
+int TFormSettings::appendFavouriteRow() {
   const int row = m_favorites->rowCount();
   m_favorites->insertRow(row);
   auto* number = new QTableWidgetItem(QString::number(row + 1));
   number->setFlags(number->flags() & ~Qt::ItemIsEditable);
   m_favorites->setItem(row, 0, number);
   setFavouriteRow(row, QString());
+  return row;
+}
+
+void TFormSettings::SpeedButtonFavAddClick() {
+  const int current = favouriteRow();
+  const int row = appendFavouriteRow();
   // The names below the current row move down, leaving an empty row under it.
   for (int r = row; r > current + 1; --r) setFavouriteRow(r, m_favorites->item(r - 1, 1)->text());
   setFavouriteRow(current + 1, QString());
@@ -378,6 +388,7 @@ void TFormSettings::SpeedButtonAddGroupClick() {
   m_groups->addItem(name);
   m_groups->setCurrentIndex(m_groups->count() - 1);
   m_groupFiles->SetFiles({});
+  updateGroupButtons();
 }
 
 void TFormSettings::SpeedButtonRemoveGroupClick() {
@@ -391,6 +402,7 @@ void TFormSettings::SpeedButtonRemoveGroupClick() {
   } else {
     m_groupFiles->SetFiles({});
   }
+  updateGroupButtons();
 }
 
 void TFormSettings::BitBtnSaveGroupClick() {

@@ -72,6 +72,8 @@ private:
   void showPageOfDownButton();
   void selectStoredFont();
   void setFavouriteRow(int row, const QString& file);
+  int appendFavouriteRow();
+  void updateGroupButtons();
   int favouriteRow() const;
   void selectFavouriteRow(int row);
 

@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/ui/function_icons.h"
+#include "base/ui/grid_tab_keys.h"
 #include "base/ui/icon_theme.h"
 #include "controls/ui/file_action_list_view.h"
 #include "dialogs/ui/form_settings.h"
@@ -66,9 +68,9 @@ QToolButton* pageButton(QWidget* parent, const char* name, const char* icon) {
   return button;
 }
 
-QToolButton* smallButton(QWidget* parent, const char* name, const char* icon) {
+QToolButton* smallButton(QWidget* parent, const char* name, const QIcon& icon) {
   auto* button = named(new QToolButton(parent), name);
-  button->setIcon(themeIcon(icon));
+  button->setIcon(icon);
   button->setIconSize(QSize(22, 22));
   button->setAutoRaise(true);
   return button;
@@ -236,15 +238,16 @@ QWidget* TFormSettings::buildFavoritesPage() {
   m_favorites->horizontalHeader()->setStretchLastSection(true);
   m_favorites->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed);
+  gridTabKeys_install(m_favorites, GridTab::StepsThroughCells);
   auto* buttons = named(new QFrame(favorites), "PanelFavorites");
   auto* column = new QVBoxLayout(buttons);
   column->setContentsMargins(0, 0, 0, 0);
-  m_favMoveUp = smallButton(buttons, "SpeedButtonFavMoveUp", "go-up");
-  m_favUseFilename = smallButton(buttons, "SpeedButtonFavUseFilename", "document-properties");
-  m_favMoveDown = smallButton(buttons, "SpeedButtonFavMoveDown", "go-down");
-  m_favSelectFile = smallButton(buttons, "SpeedButtonFavSelectFile", "document-open");
-  m_favAdd = smallButton(buttons, "SpeedButtonFavAdd", "list-add");
-  m_favDelete = smallButton(buttons, "SpeedButtonFavDelete", "edit-clear");
+  m_favMoveUp = smallButton(buttons, "SpeedButtonFavMoveUp", functionIcon(FunctionIcon::MoveUp));
+  m_favUseFilename = smallButton(buttons, "SpeedButtonFavUseFilename", functionIcon(FunctionIcon::UseCurrentFile));
+  m_favMoveDown = smallButton(buttons, "SpeedButtonFavMoveDown", functionIcon(FunctionIcon::MoveDown));
+  m_favSelectFile = smallButton(buttons, "SpeedButtonFavSelectFile", functionIcon(FunctionIcon::ChooseFile));
+  m_favAdd = smallButton(buttons, "SpeedButtonFavAdd", functionIcon(FunctionIcon::InsertRow));
+  m_favDelete = smallButton(buttons, "SpeedButtonFavDelete", functionIcon(FunctionIcon::ClearLine));
   for (QToolButton* button : {m_favMoveUp, m_favUseFilename, m_favMoveDown, m_favSelectFile, m_favAdd, m_favDelete})
     column->addWidget(button);
   column->addStretch();
@@ -281,7 +284,8 @@ QWidget* TFormSettings::buildFontPage() {
   layout->addWidget(m_useStandardFont, 3, 1);
   layout->setColumnStretch(1, 1);
   layout->setRowStretch(1, 1);
-  connect(m_fonts, &QListWidget::itemClicked, this, &TFormSettings::ListBoxFontsClick);
+  // A font chosen with the arrow keys shows in the example as a clicked one does.
+  connect(m_fonts, &QListWidget::itemSelectionChanged, this, &TFormSettings::ListBoxFontsClick);
   return font;
 }
 
@@ -302,8 +306,8 @@ QWidget* TFormSettings::buildGroupsPage() {
   m_labelGroups = named(new QLabel(groups), "LabelGroups");
   m_groups = named(new QComboBox(groups), "ComboBoxGroups");
   m_groups->setMinimumWidth(260);
-  m_addGroup = smallButton(groups, "SpeedButtonAddGroup", "list-add");
-  m_removeGroup = smallButton(groups, "SpeedButtonRemoveGroup", "list-remove");
+  m_addGroup = smallButton(groups, "SpeedButtonAddGroup", themeIcon("list-add"));
+  m_removeGroup = smallButton(groups, "SpeedButtonRemoveGroup", themeIcon("list-remove"));
   auto* top = new QHBoxLayout;
   top->addWidget(m_labelGroups);
   top->addWidget(m_groups);

@@ -16,6 +16,7 @@
 
 #include "base/preferences.h"
 #include "base/ui/function_icons.h"
+#include "base/ui/grid_tab_keys.h"
 #include "base/ui/long_text_field.h"
 #include "editing/lesson_table_model.h"
 #include "editing/ui/editor_page.h"
@@ -107,6 +108,7 @@ QWidget* EditorPage::buildTopPanel() {
   m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
   m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  gridTabKeys_install(m_grid, GridTab::LeavesAtOnce);
   m_grid->setAlternatingRowColors(true);
   QPalette palette = m_grid->palette();
   palette.setColor(QPalette::AlternateBase, QColor(0xD7, 0xE4, 0xF2));

@@ -76,6 +76,7 @@ TFormLessonOverview::TFormLessonOverview(QWidget* parent) : QDialog(parent) {
   auto* fromEditorLayout = new QVBoxLayout(fromEditor);
   fromEditorLayout->setContentsMargins(0, 0, 0, 0);
   m_editGrid = makeGrid(fromEditor, "StringGridFromEditor", m_editModel);
+  m_editGrid->setTabKeyNavigation(true);  // its cells are edited in place
   m_editGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
   fromEditorLayout->addWidget(m_editGrid, 1);
   m_moveGroup = new QGroupBox(fromEditor);

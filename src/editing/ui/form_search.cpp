@@ -195,6 +195,9 @@ void TFormSearch::prepare(bool editingMode) {
   m_status->showMessage(editingMode ? rs::rsmiscstatuseditnote() : rs::rsmiscstatusreadonly());
   m_searchModel->setEditable(editingMode);
   m_duplicatesModel->setEditable(editingMode);
+  // Tab steps through the cells only where they can be edited.
+  m_searchGrid->setTabKeyNavigation(editingMode);
+  m_duplicatesGrid->setTabKeyNavigation(editingMode);
   FormShow();
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "base/preferences.h"
+#include "base/ui/grid_tab_keys.h"
 #include "editing/vocabulary_table_model.h"
 
 namespace {
@@ -70,6 +71,7 @@ void vocabularyGrid_setUp(QTableView* view, VocabularyTableModel* model) {
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+  gridTabKeys_install(view, GridTab::LeavesAtOnce);  // the windows let Tab step through cells while editing
   view->setWordWrap(true);
   view->setAlternatingRowColors(true);
   QPalette palette = view->palette();

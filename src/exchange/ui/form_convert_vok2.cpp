@@ -22,6 +22,8 @@
 #include "base/helper_functions.h"
 #include "base/messages.h"
 #include "base/preferences.h"
+#include "base/ui/function_icons.h"
+#include "base/ui/grid_tab_keys.h"
 #include "base/ui/icon_theme.h"
 #include "exchange/vok2_conversion.h"
 #include "exchange/vok2_csv_writer.h"
@@ -91,10 +93,10 @@ QTableWidget* makeGrid(QWidget* parent, const char* name, int columns) {
   return grid;
 }
 
-QToolButton* makeSpeedButton(QWidget* parent, const char* name, const char* icon) {
+QToolButton* makeSpeedButton(QWidget* parent, const char* name, const QIcon& icon) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(themeIcon(icon));
+  button->setIcon(icon);
   button->setAutoRaise(true);
   return button;
 }
@@ -110,6 +112,8 @@ TFormConvertVok2::TFormConvertVok2(QWidget* parent) : QDialog(parent) {
 
   connect(m_buttonOpenVok2File, &QPushButton::clicked, this, &TFormConvertVok2::ButtonOpenVok2FileClick);
   connect(m_buttonLoadVok2, &QPushButton::clicked, this, &TFormConvertVok2::BitBtnLoadVok2Click);
+  // Enter in the file name loads the file, as the button beside it does.
+  connect(m_editFilenameVok2, &QLineEdit::returnPressed, this, &TFormConvertVok2::BitBtnLoadVok2Click);
   connect(m_buttonConvert, &QPushButton::clicked, this, &TFormConvertVok2::BitBtnConvertClick);
   connect(m_buttonSearchDown, &QToolButton::clicked, this, [this] { searchCandidate(true); });
   connect(m_buttonSearchUp, &QToolButton::clicked, this, [this] { searchCandidate(false); });
@@ -138,7 +142,7 @@ void TFormConvertVok2::buildLayout() {
   m_buttonOpenVok2File = new QPushButton(this);
   m_buttonOpenVok2File->setObjectName(QStringLiteral("ButtonOpenVok2File"));
   m_buttonOpenVok2File->setAutoDefault(false);
-  m_buttonLoadVok2 = new QPushButton(themeIcon("document-open"), QString(), this);
+  m_buttonLoadVok2 = new QPushButton(functionIcon(FunctionIcon::ChooseFile), QString(), this);
   m_buttonLoadVok2->setObjectName(QStringLiteral("BitBtnLoadVok2"));
   m_buttonLoadVok2->setAutoDefault(false);
   top->addWidget(m_labelVok2File);
@@ -154,15 +158,15 @@ void TFormConvertVok2::buildLayout() {
   m_gridVocabulary = makeGrid(left, "StringGridVocabulary", kVocabularyColumns);
   m_gridVocabulary->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Nothing to edit here, so Tab moves on to the next control.
-  m_gridVocabulary->setTabKeyNavigation(false);
+  gridTabKeys_install(m_gridVocabulary, GridTab::LeavesAtOnce);
   leftLayout->addWidget(m_gridVocabulary, 1);
   auto* candidates = new QHBoxLayout;
   m_labelNumberStatic = new QLabel(left);
   m_labelNumberStatic->setObjectName(QStringLiteral("LabelNumberStatic"));
   m_labelNumberOfCandidates = new QLabel(left);
   m_labelNumberOfCandidates->setObjectName(QStringLiteral("LabelNumberOfCandidates"));
-  m_buttonSearchUp = makeSpeedButton(left, "SpeedButtonSearchUp", "go-up");
-  m_buttonSearchDown = makeSpeedButton(left, "SpeedButtonSearchDown", "go-down");
+  m_buttonSearchUp = makeSpeedButton(left, "SpeedButtonSearchUp", functionIcon(FunctionIcon::SearchUpwards));
+  m_buttonSearchDown = makeSpeedButton(left, "SpeedButtonSearchDown", functionIcon(FunctionIcon::SearchDownwards));
   candidates->addWidget(m_labelNumberStatic);
   candidates->addWidget(m_labelNumberOfCandidates);
   candidates->addStretch();
@@ -179,13 +183,14 @@ void TFormConvertVok2::buildLayout() {
   m_gridConversion = makeGrid(right, "StringGridConversionTable", kConversionColumns);
   m_gridConversion->setEditTriggers(QAbstractItemView::AllEditTriggers);
   m_gridConversion->setSelectionMode(QAbstractItemView::SingleSelection);
+  gridTabKeys_install(m_gridConversion, GridTab::StepsThroughCells);
   rightLayout->addWidget(m_gridConversion, 1);
   auto* tableButtons = new QHBoxLayout;
-  m_buttonAddRow = makeSpeedButton(right, "SpeedButtonAddRow", "list-add");
-  m_buttonDeleteRow = makeSpeedButton(right, "SpeedButtonDeleteRow", "list-remove");
-  m_buttonClearTable = makeSpeedButton(right, "SpeedButtonClearTable", "edit-clear-all");
-  m_buttonImportTable = makeSpeedButton(right, "SpeedButtonImportTable", "document-open");
-  m_buttonExportTable = makeSpeedButton(right, "SpeedButtonExportTable", "document-save");
+  m_buttonAddRow = makeSpeedButton(right, "SpeedButtonAddRow", functionIcon(FunctionIcon::InsertRow));
+  m_buttonDeleteRow = makeSpeedButton(right, "SpeedButtonDeleteRow", themeIcon("list-remove"));
+  m_buttonClearTable = makeSpeedButton(right, "SpeedButtonClearTable", themeIcon("edit-clear-all"));
+  m_buttonImportTable = makeSpeedButton(right, "SpeedButtonImportTable", functionIcon(FunctionIcon::ChooseFile));
+  m_buttonExportTable = makeSpeedButton(right, "SpeedButtonExportTable", themeIcon("document-save"));
   for (QToolButton* button :
        {m_buttonAddRow, m_buttonDeleteRow, m_buttonClearTable, m_buttonImportTable, m_buttonExportTable}) {
     // Taking the focus on a click ends the editing of a rule cell, so a rule
@@ -431,8 +436,9 @@ void TFormConvertVok2::SpeedButtonExportTableClick() {
   if (chosen.isEmpty()) return;
   writePreference(QString::fromLatin1(pref::RulesDirectory), folderOf(chosen));
   const QString fileName = withExtension(chosen, QStringLiteral(".rules"));
+  // "Not saved" is an error box whatever the reason, as for the CSV file.
   if (QFileInfo::exists(fileName) && !askYesNoQuestion(rs::rsrulesfilealreadyexistsoverwrite(), DefaultAnswer::No)) {
-    showInformationMessage(rs::rsrulesfilenotsaved());
+    showErrorMessage(rs::rsrulesfilenotsaved());
     return;
   }
   // A failed write must not pass for a saved table, nor leave half a file.
@@ -466,8 +472,8 @@ void TFormConvertVok2::BitBtnSaveClick() {
   // leaves any former file as it was.
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly) || !vok2_writeCsv(file, m_entries) || !file.commit()) {
-    showErrorMessage(rs::rsvok2errorwritingcsvfile());
-    showInformationMessage(rs::rsvok2exportfilenotsaved());
+    // One box for one failure, and "not saved" is an error as after a refused overwrite.
+    showErrorMessage(rs::rsvok2errorwritingcsvfile() + QLatin1Char('\n') + rs::rsvok2exportfilenotsaved());
     return;
   }
   showInformationMessage(rs::rsvok2exportfilesuccessfullysaved());

@@ -22,6 +22,8 @@
 #include "base/helper_functions.h"
 #include "base/messages.h"
 #include "base/preferences.h"
+#include "base/ui/grid_tab_keys.h"
+#include "base/ui/function_icons.h"
 #include "base/ui/icon_theme.h"
 #include "data/settings.h"
 #include "editing/wait_cursor.h"
@@ -71,7 +73,7 @@ void TFormCSVImport::buildLayout() {
   m_chooseFile = new QPushButton(QStringLiteral("..."), topPanel);
   named(m_chooseFile, "ButtonChooseFilename");
   m_chooseFile->setFixedWidth(32);
-  m_readCsv = new QPushButton(themeIcon("document-open"), QString(), topPanel);
+  m_readCsv = new QPushButton(functionIcon(FunctionIcon::ChooseFile), QString(), topPanel);
   named(m_readCsv, "BitBtnReadCSV");
   m_labelSeparator = new QLabel(topPanel);
   named(m_labelSeparator, "LabelSeparator");
@@ -105,6 +107,7 @@ void TFormCSVImport::buildLayout() {
   m_grid->setModel(m_model);
   m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  gridTabKeys_install(m_grid, GridTab::LeavesAtOnce);
   m_grid->setShowGrid(true);
   m_grid->setWordWrap(true);
   m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -205,6 +208,8 @@ void TFormCSVImport::buildLayout() {
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
   connect(m_chooseFile, &QPushButton::clicked, this, &TFormCSVImport::ButtonChooseFilenameClick);
   connect(m_readCsv, &QPushButton::clicked, this, &TFormCSVImport::BitBtnReadCSVClick);
+  // Enter in the file name reads the file, as the button below it does.
+  connect(m_filename, &QLineEdit::returnPressed, this, &TFormCSVImport::BitBtnReadCSVClick);
   connect(m_fromClipboard, &QPushButton::clicked, this, &TFormCSVImport::BitBtnLoadFromClipboardClick);
   connect(m_checkAll, &QPushButton::clicked, this, &TFormCSVImport::BitBtnCheckAllClick);
   connect(m_uncheckAll, &QPushButton::clicked, this, &TFormCSVImport::BitBtnUncheckAllClick);

@@ -25,6 +25,7 @@
 #include "base/helper_functions.h"
 #include "base/messages.h"
 #include "base/ui/function_icons.h"
+#include "base/ui/grid_tab_keys.h"
 #include "base/ui/icon_theme.h"
 #include "data/database.h"
 #include "data/lesson_table.h"
@@ -45,6 +46,7 @@ QTableView* makeGrid(QWidget* parent, const char* name, CsvTableModel* model) {
   grid->setObjectName(QString::fromLatin1(name));
   grid->setModel(model);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  gridTabKeys_install(grid, GridTab::LeavesAtOnce);
   exchange_styleGrid(grid);
   return grid;
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "base/preferences.h"
+#include "base/ui/grid_tab_keys.h"
 #include "data/lessons.h"
 #include "data/settings.h"
 #include "learning/learning_selection.h"
@@ -27,6 +28,7 @@ TFormPreview::TFormPreview(QWidget* parent) : QDialog(parent), m_model(new Previ
   m_grid->setModel(m_model);
   m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  gridTabKeys_install(m_grid, GridTab::LeavesAtOnce);
   m_grid->verticalHeader()->hide();
   m_grid->setWordWrap(true);
   layout->addWidget(m_grid, 1);

@@ -28,9 +28,10 @@
 #include "base/drawn_icons.h"
 #include "base/messages.h"
 #include "base/preferences.h"
+#include "base/program_icons.h"
+#include "base/ui/grid_tab_keys.h"
 #include "base/ui/icon_header_view.h"
 #include "base/ui/icon_theme.h"
-#include "base/program_icons.h"
 #include "data/start_lists.h"
 #include "editing/wait_cursor.h"
 #include "multieditor/multi_editor_model.h"
@@ -168,6 +169,7 @@ void MultiEditorPage::buildLayout() {
   m_fileGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_fileGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   m_fileGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  gridTabKeys_install(m_fileGrid, GridTab::LeavesAtOnce);
   m_fileGrid->setMinimumHeight(90);
   setAlternateColour(m_fileGrid);
   m_fileHeader->setSectionIcons({QPixmap(), QPixmap(), pixmapOf(drawLanguageIcon(1, 24)),
@@ -251,6 +253,7 @@ void MultiEditorPage::buildLayout() {
   m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
   m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
+  gridTabKeys_install(m_grid, GridTab::StepsThroughCells);
   m_grid->verticalHeader()->hide();
   m_grid->setWordWrap(false);
   setAlternateColour(m_grid);
