@@ -7,16 +7,26 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {
   QFile file(m_path);
   if (!file.open(QIODevice::ReadOnly)) return;
   QByteArray data = file.readAll();
-  if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
-  if (data.contains("\r\n")) m_eol = "\r\n";
-  if (data.isEmpty()) return;
-  const QList<QByteArray> parts = data.split('\n');
-  for (qsizetype i = 0; i < parts.size(); ++i) {
-    QByteArray line = parts.at(i);
-    if (line.endsWith('\r')) line.chop(1);
-    if (i == parts.size() - 1 && line.isEmpty()) break;  // text after the last line ending
-    m_lines.push_back({line});
+  // Byte-order marks before the first line (an editor may have added a second
+  // one) are kept for the save but are no part of the first line.
+  while (data.startsWith("\xEF\xBB\xBF")) {
+    m_marks += data.left(3);
+    data.remove(0, 3);
   }
+  if (data.isEmpty()) return;
+  // Each line keeps its own ending (LF, CR LF or a lone CR), so lines the
+  // writer leaves alone are written back byte for byte.
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < data.size(); ++i) {
+    if (data[i] != '\n' && data[i] != '\r') continue;
+    const qsizetype endLength = data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n' ? 2 : 1;
+    m_lines.push_back({data.mid(start, i - start), data.mid(i, endLength)});
+    i += endLength - 1;
+    start = i + 1;
+  }
+  if (start < data.size()) m_lines.push_back({data.mid(start), QByteArray(), true});
+  // New lines take the ending of the file's first line.
+  if (!m_lines.empty() && !m_lines.front().eol.isEmpty()) m_eol = m_lines.front().eol;
 }
 
 QString IniFile::headerName(const QByteArray& line, bool* isHeader) {
@@ -156,9 +166,11 @@ void IniFile::eraseSection(const QString& section) {
 bool IniFile::save() const {
   QSaveFile file(m_path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  for (const Line& line : m_lines) {
+  file.write(m_marks);
+  for (size_t i = 0; i < m_lines.size(); ++i) {
+    const Line& line = m_lines[i];
     file.write(line.bytes);
-    file.write(m_eol);
+    if (!(line.unended && i + 1 == m_lines.size())) file.write(line.eol.isEmpty() ? m_eol : line.eol);
   }
   return file.commit();
 }

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <SQLiteCpp/Database.h>
@@ -7,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "data/database.h"
@@ -176,6 +181,66 @@ TEST_F(Merge, OutputReachedThroughALinkedDirectoryIsStillAnInput) {
   EXPECT_FALSE(run.ok);
   EXPECT_TRUE(run.error.startsWith("Output file must not be one of the input files.")) << run.error.toStdString();
   EXPECT_EQ(fileBytes(first.path()), before);
+}
+
+TEST_F(Merge, HardLinksFifosFoldersAndLoopsAreRefusedBeforeAnythingIsOpened) {
+  VocabularyFixture first;
+  VocabularyFixture second;
+  const QString hardLink = dir.filePath(QStringLiteral("hard.vok5"));
+  ASSERT_EQ(::link(QFile::encodeName(first.path()).constData(), QFile::encodeName(hardLink).constData()), 0);
+  const QString fifo = dir.filePath(QStringLiteral("pipe.vok5"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString loop = dir.filePath(QStringLiteral("loop.vok5"));
+  ASSERT_TRUE(QFile::link(loop, loop));
+  const QString folder = dir.filePath(QStringLiteral("folder.vok5"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const struct {
+    QStringList inputs;
+    QString output;
+    QString error;
+  } cases[] = {
+      {{first.path(), second.path()}, hardLink,
+       "Output file must not be one of the input files. Output=\"" + hardLink + "\" matches input file #1: \"" +
+           first.path() + "\"."},
+      {{first.path(), hardLink}, output(),
+       "Duplicate input file in list. Input file #1 (\"" + first.path() + "\") matches input file #2 (\"" + hardLink +
+           "\"). Each input file must appear only once."},
+      // A FIFO would keep the merge waiting for a writer for ever.
+      {{first.path(), fifo}, output(), "Input file #2 is not a regular file: \"" + fifo + "\"."},
+      {{folder, first.path()}, output(), "Input file #1 is not a regular file: \"" + folder + "\"."},
+      {{first.path(), second.path()}, fifo, "Output file is not a regular file: \"" + fifo + "\"."},
+      {{first.path(), second.path()}, folder, "Output file is not a regular file: \"" + folder + "\"."},
+      {{first.path(), second.path()}, loop, "Output file is not a regular file: \"" + loop + "\"."},
+  };
+  const QByteArray before = fileBytes(first.path());
+  for (const auto& c : cases) {
+    const MergeRun run = runMerge(c.inputs, c.output);
+    EXPECT_FALSE(run.ok);
+    EXPECT_EQ(run.error, c.error);
+  }
+  EXPECT_EQ(fileBytes(first.path()), before);
+  EXPECT_TRUE(QFileInfo(fifo).exists() && QFileInfo(folder).isDir() && QFileInfo(loop).isSymLink());
+}
+
+// The output keeps its former content until the merged file is complete and
+// takes its name; the file being built has a name of its own.
+TEST_F(Merge, TheOldOutputStaysUntilTheNewOneIsComplete) {
+  VocabularyFixture first;
+  VocabularyFixture second;
+  first.addLesson("a");
+  second.addLesson("b");
+  writeTextFile(output(), "old output");
+  QStringList whileRunning;
+  const auto look = [&](const QString& line) {
+    whileRunning << line + " -> " + QString::fromUtf8(fileBytes(output()).left(10)) + " / " +
+                        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(',').replace(
+                            QRegularExpression("wortholm-part-\\w+"), "wortholm-part-X");
+  };
+  MergeVok5Files({first.path(), second.path()}, output(), look);
+  EXPECT_EQ(whileRunning.filter("Output: committing transaction...").value(0),
+            "Output: committing transaction... -> old output / .merged.vok5.wortholm-part-X,merged.vok5");
+  EXPECT_TRUE(whileRunning.last().startsWith("Done: merge completed successfully. -> SQLite for / merged.vok5"))
+      << whileRunning.last().toStdString();
 }
 
 TEST_F(Merge, CopiesLessonsItemsStatisticsAndTheFirstSettings) {
