@@ -20,7 +20,7 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {
   for (qsizetype i = 0; i < data.size(); ++i) {
     if (data[i] != '\n' && data[i] != '\r') continue;
     const qsizetype endLength = data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n' ? 2 : 1;
-    m_lines.push_back({data.mid(start, i - start), data.mid(i, endLength)});
+    m_lines.push_back({data.mid(start, i - start), data.mid(i, endLength), false});
     i += endLength - 1;
     start = i + 1;
   }
@@ -84,9 +84,9 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
   const QByteArray newLine = key.toUtf8() + '=' + value.toUtf8();
   int header = findSection(section);
   if (header < 0) {
-    if (!m_lines.empty() && !m_lines.back().bytes.trimmed().isEmpty()) m_lines.push_back({QByteArray()});
-    m_lines.push_back({'[' + section.toUtf8() + ']'});
-    m_lines.push_back({newLine});
+    if (!m_lines.empty() && !m_lines.back().bytes.trimmed().isEmpty()) m_lines.push_back({QByteArray(), {}, false});
+    m_lines.push_back({'[' + section.toUtf8() + ']', {}, false});
+    m_lines.push_back({newLine, {}, false});
     return true;
   }
   const int end = sectionEnd(header);
@@ -101,7 +101,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     }
     if (!m_lines[i].bytes.trimmed().isEmpty()) lastContent = i;
   }
-  m_lines.insert(m_lines.begin() + lastContent + 1, Line{newLine});
+  m_lines.insert(m_lines.begin() + lastContent + 1, Line{newLine, {}, false});
   return true;
 }
 

@@ -55,7 +55,9 @@ std::optional<QString> rules_applyWithin(QString text, const TConversionRuleArra
     const QString replacement = trimText(rule.Replacement);
     // Measured before replacing: one rule alone may multiply the length.
     if (replacement.size() > search.size()) {
-      const qsizetype count = text.count(search, Qt::CaseSensitive);
+      // The matches replace() takes: left to right, not overlapping.
+      qsizetype count = 0;
+      for (qsizetype at = text.indexOf(search); at >= 0; at = text.indexOf(search, at + search.size())) ++count;
       if (count > 0 && (limit - text.size()) / count < replacement.size() - search.size()) return std::nullopt;
     }
     text.replace(search, replacement, Qt::CaseSensitive);

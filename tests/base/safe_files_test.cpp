@@ -83,7 +83,9 @@ TEST_F(SafeFiles, InputsAreRegularFilesOfBoundedSizeAndAFifoIsNeverOpened) {
     QFile input;
     EXPECT_EQ(openInputFile(input, c.name, c.maxBytes), c.problem);
     EXPECT_EQ(input.isOpen(), c.problem == InputProblem::None);
-    if (input.isOpen()) EXPECT_EQ(input.readAll(), "content");
+    if (input.isOpen()) {
+      EXPECT_EQ(input.readAll(), "content");
+    }
   }
   EXPECT_EQ(inputProblemMessage(InputProblem::NotRegular, fifo),
             "\"" + fifo + "\" is not a regular file (a folder, a device, a pipe or a link loop).");
@@ -174,6 +176,7 @@ TEST_F(SafeFiles, NamesThatAreNotUtf8AreWrittenUnderTheirOwnBytes) {
     EXPECT_EQ(written.readAll(), content);
   }
   EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("caf\uFFFD.csv"))));
+  ::unlink(raw.constData());  // the folder's listing cannot reach it by name
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <SQLiteCpp/Database.h>
@@ -230,17 +229,17 @@ TEST_F(Merge, TheOldOutputStaysUntilTheNewOneIsComplete) {
   first.addLesson("a");
   second.addLesson("b");
   writeTextFile(output(), "old output");
-  QStringList whileRunning;
-  const auto look = [&](const QString& line) {
-    whileRunning << line + " -> " + QString::fromUtf8(fileBytes(output()).left(10)) + " / " +
-                        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(',').replace(
-                            QRegularExpression("wortholm-part-\\w+"), "wortholm-part-X");
-  };
-  MergeVok5Files({first.path(), second.path()}, output(), look);
-  EXPECT_EQ(whileRunning.filter("Output: committing transaction...").value(0),
-            "Output: committing transaction... -> old output / .merged.vok5.wortholm-part-X,merged.vok5");
-  EXPECT_TRUE(whileRunning.last().startsWith("Done: merge completed successfully. -> SQLite for / merged.vok5"))
-      << whileRunning.last().toStdString();
+  QByteArray atCommit;
+  QStringList partsAtCommit;
+  MergeVok5Files({first.path(), second.path()}, output(), [&](const QString& line) {
+    if (line != "Output: committing transaction...") return;
+    atCommit = fileBytes(output());
+    partsAtCommit = QDir(dir.path()).entryList({".merged.vok5.wortholm-part-*"}, QDir::Files | QDir::Hidden);
+  });
+  EXPECT_EQ(atCommit, "old output");
+  EXPECT_FALSE(partsAtCommit.isEmpty());
+  EXPECT_TRUE(fileBytes(output()).startsWith("SQLite format 3"));
+  EXPECT_TRUE(QDir(dir.path()).entryList({".merged.vok5.wortholm-part-*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(Merge, CopiesLessonsItemsStatisticsAndTheFirstSettings) {
