@@ -134,13 +134,13 @@ TEST_F(CliFiles, OutputNamesThatAreNotUtf8AreWrittenUnderTheirBytes) {
   const QString copy = path("copy.vok5");
   // An old output to replace, reached later through a hard link with a plain name.
   ASSERT_TRUE(QFile::copy(second.path(), copy));
-  ASSERT_EQ(::link(QFile::encodeName(copy).constData(), (raw + ".vok5").constData()), 0);
+  ASSERT_EQ(::link(QFile::encodeName(copy).constData(), QByteArray(raw + ".vok5").constData()), 0);
 
   const ProgramRun merged = cli({"merge", "@RAW@.vok5", first.path(), second.path(), "--overwrite"}, user.path());
   EXPECT_EQ(merged.exitCode, 0) << merged.out.toStdString() << merged.err.toStdString();
   EXPECT_TRUE(merged.out.contains("Done: merge completed successfully."));
   const QString result = path("result.vok5");
-  ASSERT_EQ(::link((raw + ".vok5").constData(), QFile::encodeName(result).constData()), 0);
+  ASSERT_EQ(::link(QByteArray(raw + ".vok5").constData(), QFile::encodeName(result).constData()), 0);
   SQLite::Database database(QFile::encodeName(result).toStdString(), SQLite::OPEN_READONLY);
   EXPECT_EQ(database.execAndGet("SELECT count(*) FROM Lessons").getInt(), 2);
 
@@ -148,12 +148,12 @@ TEST_F(CliFiles, OutputNamesThatAreNotUtf8AreWrittenUnderTheirBytes) {
   EXPECT_EQ(created.exitCode, 0) << created.err.toStdString();
   EXPECT_EQ(created.out, raw + "2.vok5\n");
   struct stat status {};
-  EXPECT_EQ(lstat((raw + "2.vok5").constData(), &status), 0);
+  EXPECT_EQ(lstat(QByteArray(raw + "2.vok5").constData(), &status), 0);
   EXPECT_TRUE(S_ISREG(status.st_mode));
 
   const ProgramRun exported = cli({"export-csv", first.path(), "@RAW@.csv"}, user.path());
   EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
-  EXPECT_EQ(lstat((raw + ".csv").constData(), &status), 0);
+  EXPECT_EQ(lstat(QByteArray(raw + ".csv").constData(), &status), 0);
   EXPECT_EQ(status.st_size, qint64(sizeof "go;gehen\n" - 1));
   // Nothing went under the decoded name.
   EXPECT_EQ(QDir(user.path()).entryList({QStringLiteral("caf\uFFFD*")}, QDir::AllEntries), QStringList{});
