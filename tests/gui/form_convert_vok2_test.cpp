@@ -406,7 +406,9 @@ TEST_F(ConvertVok2Dialog, NeverWritesOverTheFilesItRead) {
   QFile::link(m_vok2, m_user.filePath("old/words.rules"));
   click("SpeedButtonExportTable");
   EXPECT_EQ(m_messages.texts(), QStringList{isInput.arg(m_user.filePath("old/words.rules"))});
-  EXPECT_EQ(readTextFile(m_vok2).toLatin1(), vok2Before);
+  QFile vok2(m_vok2);
+  ASSERT_TRUE(vok2.open(QIODevice::ReadOnly));
+  EXPECT_EQ(vok2.readAll(), vok2Before);
   EXPECT_EQ(readTextFile(rulesFile), QString::fromUtf8("0xC30xA9\n\xC3\xA9\n"));
 }
 
