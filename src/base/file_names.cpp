@@ -37,6 +37,12 @@ QHash<QString, QString>& givenNames() {
   return names;
 }
 
+// Link -> the bytes of the name it stands for.
+QHash<QString, QByteArray>& linkedBytes() {
+  static QHash<QString, QByteArray> bytes;
+  return bytes;
+}
+
 QByteArray absoluteBytes(const QByteArray& path) {
   if (path.startsWith('/')) return path;
   char cwd[PATH_MAX];
@@ -46,21 +52,29 @@ QByteArray absoluteBytes(const QByteArray& path) {
 
 }  // namespace
 
-QString fileNameFromArgument(const QByteArray& argument) {
-  const QString decoded = QFile::decodeName(argument);
-  if (QFile::encodeName(decoded) == argument) return decoded;
-  struct stat status {};
-  if (lstat(argument.constData(), &status) != 0) return decoded;  // names no file: nothing to reach
+QString fileNameFromArgument(const QByteArray& argument) { return fileNameFromBytes(argument); }
+
+QString fileNameFromBytes(const QByteArray& bytes) {
+  const QString decoded = QFile::decodeName(bytes);
+  if (QFile::encodeName(decoded) == bytes || bytes.isEmpty()) return decoded;
+  // A name of no file yet is linked as well: an output written under it must
+  // get exactly these bytes, not the decoded name.
   QTemporaryDir* folder = aliasFolder();
   if (!folder) return decoded;
   // One link per argument, named as the learner sees the name.
   static int count = 0;
   const QString link = folder->filePath(QString::number(++count) + QLatin1Char('/') + QFileInfo(decoded).fileName());
   if (!QDir().mkpath(QFileInfo(link).absolutePath())) return decoded;
-  const QByteArray target = absoluteBytes(argument);
+  const QByteArray target = absoluteBytes(bytes);
   if (symlink(target.constData(), QFile::encodeName(link).constData()) != 0) return decoded;
   givenNames().insert(link, QFile::decodeName(target));
+  linkedBytes().insert(link, target);
   return link;
+}
+
+QByteArray fileNameBytes(const QString& fileName) {
+  const auto found = linkedBytes().constFind(fileName);
+  return found != linkedBytes().constEnd() ? found.value() : QFile::encodeName(fileName);
 }
 
 QString shownFileName(const QString& fileName) { return givenNames().value(fileName, fileName); }

@@ -11,8 +11,15 @@
 // symbolic link with a valid name (the decoded one) in a private folder of
 // this run, removed at exit. SQLite follows the link, so the journal is
 // written beside the real file, and the checks below look at the real file's
-// folder. Any other argument is decoded as it is.
+// folder. A name of no file yet gets such a link too (pointing nowhere until
+// the file is written), so an output reaches exactly the given bytes. Any
+// other argument is decoded as it is.
 QString fileNameFromArgument(const QByteArray& argument);
+// The same for any name given as bytes.
+QString fileNameFromBytes(const QByteArray& bytes);
+// The bytes a name stands for: for such a link the name as given (made
+// absolute), else the name encoded.
+QByteArray fileNameBytes(const QString& fileName);
 
 // The name to show for a file name: for such a link the name as given (made
 // absolute, with U+FFFD where its bytes were not UTF-8), else the name itself.

@@ -7,16 +7,26 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {
   QFile file(m_path);
   if (!file.open(QIODevice::ReadOnly)) return;
   QByteArray data = file.readAll();
-  if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
-  if (data.contains("\r\n")) m_eol = "\r\n";
-  if (data.isEmpty()) return;
-  const QList<QByteArray> parts = data.split('\n');
-  for (qsizetype i = 0; i < parts.size(); ++i) {
-    QByteArray line = parts.at(i);
-    if (line.endsWith('\r')) line.chop(1);
-    if (i == parts.size() - 1 && line.isEmpty()) break;  // text after the last line ending
-    m_lines.push_back({line});
+  // Byte-order marks before the first line (an editor may have added a second
+  // one) are kept for the save but are no part of the first line.
+  while (data.startsWith("\xEF\xBB\xBF")) {
+    m_marks += data.left(3);
+    data.remove(0, 3);
   }
+  if (data.isEmpty()) return;
+  // Each line keeps its own ending (LF, CR LF or a lone CR), so lines the
+  // writer leaves alone are written back byte for byte.
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < data.size(); ++i) {
+    if (data[i] != '\n' && data[i] != '\r') continue;
+    const qsizetype endLength = data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n' ? 2 : 1;
+    m_lines.push_back({data.mid(start, i - start), data.mid(i, endLength), false});
+    i += endLength - 1;
+    start = i + 1;
+  }
+  if (start < data.size()) m_lines.push_back({data.mid(start), QByteArray(), true});
+  // New lines take the ending of the file's first line.
+  if (!m_lines.empty() && !m_lines.front().eol.isEmpty()) m_eol = m_lines.front().eol;
 }
 
 QString IniFile::headerName(const QByteArray& line, bool* isHeader) {
@@ -74,9 +84,9 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
   const QByteArray newLine = key.toUtf8() + '=' + value.toUtf8();
   int header = findSection(section);
   if (header < 0) {
-    if (!m_lines.empty() && !m_lines.back().bytes.trimmed().isEmpty()) m_lines.push_back({QByteArray()});
-    m_lines.push_back({'[' + section.toUtf8() + ']'});
-    m_lines.push_back({newLine});
+    if (!m_lines.empty() && !m_lines.back().bytes.trimmed().isEmpty()) m_lines.push_back({QByteArray(), {}, false});
+    m_lines.push_back({'[' + section.toUtf8() + ']', {}, false});
+    m_lines.push_back({newLine, {}, false});
     return true;
   }
   const int end = sectionEnd(header);
@@ -91,7 +101,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     }
     if (!m_lines[i].bytes.trimmed().isEmpty()) lastContent = i;
   }
-  m_lines.insert(m_lines.begin() + lastContent + 1, Line{newLine});
+  m_lines.insert(m_lines.begin() + lastContent + 1, Line{newLine, {}, false});
   return true;
 }
 
@@ -156,9 +166,11 @@ void IniFile::eraseSection(const QString& section) {
 bool IniFile::save() const {
   QSaveFile file(m_path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  for (const Line& line : m_lines) {
+  file.write(m_marks);
+  for (size_t i = 0; i < m_lines.size(); ++i) {
+    const Line& line = m_lines[i];
     file.write(line.bytes);
-    file.write(m_eol);
+    if (!(line.unended && i + 1 == m_lines.size())) file.write(line.eol.isEmpty() ? m_eol : line.eol);
   }
   return file.commit();
 }

@@ -40,6 +40,8 @@ public:
 private:
   struct Line {
     QByteArray bytes;  // without the line ending
+    QByteArray eol;    // as read; empty for a new line
+    bool unended = false;  // the file's last line, read without an ending
   };
   int findSection(const QString& section) const;  // line index of the header, -1 if none
   int sectionEnd(int header) const;               // first line after the section
@@ -48,5 +50,6 @@ private:
 
   QString m_path;
   std::vector<Line> m_lines;
+  QByteArray m_marks;  // byte-order marks the file starts with
   QByteArray m_eol = "\n";
 };

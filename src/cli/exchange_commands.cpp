@@ -3,12 +3,13 @@
 // stands for, with the same rules and refusals.
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
+#include "base/file_names.h"
 #include "base/helper_functions.h"
 #include "base/messages.h"
+#include "base/safe_files.h"
 #include "cli/cli.h"
 #include "cli/collected_messages.h"
 #include "data/database.h"
@@ -36,6 +37,18 @@ std::optional<QChar> separatorOption(const Arguments& args, const Command& comma
   if (name == QLatin1String("tab")) return QLatin1Char('\t');
   *exitCode = usageError(command, QStringLiteral("--separator must be semicolon, comma or tab"));
   return std::nullopt;
+}
+
+// A message that does not name the file gets its name in front.
+void printFileError(const QString& path, const QString& message) {
+  printError(message.contains(shownFileName(path)) ? message : shownFileName(path) + QStringLiteral(": ") + message);
+}
+
+// Refuses an output that is one of the inputs or no regular file.
+bool mayWriteOutput(const QString& output, const QStringList& inputs) {
+  const QString problem = outputFileProblem(output, inputs);
+  if (!problem.isEmpty()) printError(problem);
+  return problem.isEmpty();
 }
 
 void printCollected(const CollectedMessages& messages) {
@@ -80,14 +93,10 @@ int importCsv(const QStringList& args) {
 
   const QString vocabulary = absolutePath(parsed->positional().at(0));
   const QString csvPath = absolutePath(parsed->positional().at(1));
-  QFile csvFile(csvPath);
-  if (!csvFile.open(QIODevice::ReadOnly)) {
-    printError(csvPath + QStringLiteral(": ") + csvFile.errorString());
-    return kFailure;
-  }
-  const std::optional<CsvTable> table = csv_readDevice(csvFile, *separator);
+  QString error;
+  std::optional<CsvTable> table = csv_readFile(csvPath, *separator, &error);
   if (!table) {
-    printError(csvPath + QStringLiteral(": ") + csvFile.errorString());
+    printFileError(csvPath, error);
     return kFailure;
   }
   for (const auto& [option, target] : fields) {
@@ -96,13 +105,11 @@ int importCsv(const QStringList& args) {
       return kFailure;
     }
   }
-  std::vector<QStringList> rows;
-  rows.reserve(table->records.size());
-  for (const QStringList& record : table->records) {
-    QStringList row;
-    for (int c = 0; c < table->columnCount; ++c) row << (c < record.size() ? trimText(record.at(c)) : QString());
-    rows.push_back(std::move(row));
-  }
+  // Rows stay as long as they are: padded to the widest, one row of 50,000
+  // separators made every row 50,000 fields.
+  std::vector<QStringList> rows = std::move(table->records);
+  for (QStringList& row : rows)
+    for (QString& value : row) value = trimText(value);
   std::vector<char> checked(rows.size(), 1);
 
   if (!openVocabularyFile(vocabulary)) return kFailure;
@@ -152,8 +159,9 @@ int exportCsv(const QStringList& args) {
 
   const QString vocabulary = absolutePath(parsed->positional().at(0));
   const QString output = absolutePath(parsed->positional().at(1));
+  if (!mayWriteOutput(output, {vocabulary})) return kFailure;
   if (QFileInfo::exists(output) && !parsed->has(QStringLiteral("overwrite"))) {
-    printError(output + QStringLiteral(": the file already exists. Use --overwrite to replace it."));
+    printError(shownFileName(output) + QStringLiteral(": the file already exists. Use --overwrite to replace it."));
     return kFailure;
   }
   if (!openVocabularyFile(vocabulary)) return kFailure;
@@ -179,11 +187,11 @@ int exportCsv(const QStringList& args) {
     printCollected(messages);
     return kFailure;
   }
-  QSaveFile file(output);
+  StagedFile file(output);
   const std::vector<char> all(rows.size(), 1);
-  if (!file.open(QIODevice::WriteOnly) || !export_writeCsv(file, export_selectedValues(rows, all, fields), *separator) ||
+  if (!file.open() || !export_writeCsv(file.device(), export_selectedValues(rows, all, fields), *separator) ||
       !file.commit()) {
-    printError(output + QStringLiteral(": ") + file.errorString());
+    printFileError(output, file.errorString());
     return kFailure;
   }
   printOut(QStringLiteral("Exported %1 items.").arg(rows.size()));
@@ -202,7 +210,7 @@ int merge(const QStringList& args) {
   QStringList inputs;
   for (const QString& input : parsed->positional().mid(1)) inputs << absolutePath(input);
   if (QFileInfo::exists(output) && !parsed->has(QStringLiteral("overwrite"))) {
-    printError(output + QStringLiteral(": the file already exists. Use --overwrite to replace it."));
+    printError(shownFileName(output) + QStringLiteral(": the file already exists. Use --overwrite to replace it."));
     return kFailure;
   }
   CollectedMessages messages;
@@ -227,39 +235,53 @@ int convertVok2(const QStringList& args) {
   if (!parsed) return exitCode;
   const QString input = absolutePath(parsed->positional().at(0));
   const QString output = absolutePath(parsed->positional().at(1));
-  if (!QFileInfo(input).isFile()) {
-    printError(input + QStringLiteral(": ") + rs::rsvok2filedoesnotexist());
-    return kFailure;
-  }
+  const QString rulesPath = parsed->has(QStringLiteral("rules")) ? absolutePath(parsed->value(QStringLiteral("rules")))
+                                                                  : QString();
+  if (!mayWriteOutput(output, {input, rulesPath})) return kFailure;
   TConversionRuleArray rules = rules_defaultTable();
-  if (parsed->has(QStringLiteral("rules"))) {
-    QFile rulesFile(absolutePath(parsed->value(QStringLiteral("rules"))));
-    if (!rulesFile.open(QIODevice::ReadOnly)) {
-      printError(rulesFile.fileName() + QStringLiteral(": ") + rulesFile.errorString());
+  if (!rulesPath.isEmpty()) {
+    QFile rulesFile;
+    const InputProblem problem = openInputFile(rulesFile, rulesPath);
+    if (problem != InputProblem::None) {
+      printFileError(rulesPath, inputProblemMessage(problem, rulesPath));
       return kFailure;
     }
     rules = rules_read(rulesFile);
   }
-  QFile vok2(input);
-  std::optional<TVok2EntryArray> entries;
-  if (vok2.open(QIODevice::ReadOnly)) entries = vok2_read(vok2);
-  if (!entries) {
-    printError(input + QStringLiteral(": ") + rs::rsvok2erroropeningxml());
+  QFile vok2;
+  const InputProblem problem = openInputFile(vok2, input);
+  if (problem == InputProblem::Missing) {
+    printFileError(input, rs::rsvok2filedoesnotexist());
     return kFailure;
   }
+  if (problem != InputProblem::None) {
+    printFileError(input, inputProblemMessage(problem, input));
+    return kFailure;
+  }
+  bool fieldTooLong = false;
+  std::optional<TVok2EntryArray> read = vok2_read(vok2, &fieldTooLong);
+  if (!read) {
+    printFileError(input, fieldTooLong ? rs::format(rs::rsfieldtoolong(), {shownFileName(input)})
+                                       : rs::rsvok2erroropeningxml());
+    return kFailure;
+  }
+  TVok2EntryArray entries = std::move(*read);
   if (QFileInfo::exists(output) && !parsed->has(QStringLiteral("overwrite"))) {
-    printError(output + QStringLiteral(": the file already exists. Use --overwrite to replace it."));
+    printError(shownFileName(output) + QStringLiteral(": the file already exists. Use --overwrite to replace it."));
     return kFailure;
   }
-  vok2_applyRules(*entries, rules);
-  QSaveFile csv(output);
-  if (!csv.open(QIODevice::WriteOnly) || !vok2_writeCsv(csv, *entries) || !csv.commit()) {
-    printError(output + QStringLiteral(": ") + rs::rsvok2errorwritingcsvfile());
+  if (!vok2_applyRules(entries, rules)) {
+    printError(rs::rsconversiontoolong());
+    return kFailure;
+  }
+  StagedFile csv(output);
+  if (!csv.open() || !vok2_writeCsv(csv.device(), entries) || !csv.commit()) {
+    printFileError(output, rs::rsvok2errorwritingcsvfile() + QLatin1Char(' ') + csv.errorString());
     return kFailure;
   }
   printOut(QStringLiteral("Converted %1 entries; %2 fields still hold codes.")
-               .arg(entries->size())
-               .arg(vok2_countCandidates(*entries)));
+               .arg(entries.size())
+               .arg(vok2_countCandidates(entries)));
   return kOk;
 }
 

@@ -12,6 +12,7 @@
 #include "base/file_names.h"
 #include "base/helper_functions.h"
 #include "base/messages.h"
+#include "base/safe_files.h"
 #include "cli/cli.h"
 #include "cli/collected_messages.h"
 #include "data/database.h"
@@ -126,25 +127,17 @@ int newFile(const QStringList& args) {
     if (trimText(parsed->value(QString::fromLatin1(field.option))).isEmpty())
       return usageError(commandNamed("new"), field.message());
 
-  const QString path = withVocabularyExtension(absolutePath(parsed->positional().first()));
-  if (QFileInfo::exists(path)) {
-    if (!parsed->has(QStringLiteral("overwrite"))) {
-      printError(path + QStringLiteral(": ") + rs::rsmiscfileexistswhattodo().section(QLatin1Char('.'), 0, 0) +
-                 QStringLiteral(". Use --overwrite to replace it."));
-      return kFailure;
-    }
-    // Creating over a file that is still there would add tables to its contents.
-    if (!QFile::remove(path)) {
-      printError(path + QStringLiteral(": ") + rs::rsnewcannotreplacefile());
-      return kFailure;
-    }
-  }
-  // SQLite would only say "unable to open database file".
-  if (const QFileInfo folder(QFileInfo(path).absolutePath()); !folder.isDir()) {
-    printError(path + QStringLiteral(": ") + rs::rsmessageboxdirectorydoesnotexist());
+  // The extension goes onto the name's own bytes, which need not be UTF-8.
+  const QString path =
+      fileNameFromBytes(withVocabularyExtension(fileNameBytes(absolutePath(parsed->positional().first()))));
+  const QString shown = shownFileName(path);
+  if (const QString problem = outputFileProblem(path, {}); !problem.isEmpty()) {
+    printError(problem);
     return kFailure;
-  } else if (!folder.isWritable()) {
-    printError(path + QStringLiteral(": the directory is not writable."));
+  }
+  if (QFileInfo::exists(path) && !parsed->has(QStringLiteral("overwrite"))) {
+    printError(shown + QStringLiteral(": ") + rs::rsmiscfileexistswhattodo().section(QLatin1Char('.'), 0, 0) +
+               QStringLiteral(". Use --overwrite to replace it."));
     return kFailure;
   }
   CollectedMessages messages;
@@ -153,10 +146,12 @@ int newFile(const QStringList& args) {
                                          trimText(parsed->value(QStringLiteral("language2"))));
   db_free();
   if (!created) {
-    for (const QString& text : messages.texts()) printError(path + QStringLiteral(": ") + text);
+    for (const QString& text : messages.texts()) printError(shown + QStringLiteral(": ") + text);
     return kFailure;
   }
-  printOut(path);
+  // The name's bytes as they are, so a script can use them.
+  std::fwrite(fileNameBytes(path).constData(), 1, static_cast<size_t>(fileNameBytes(path).size()), stdout);
+  std::fputc('\n', stdout);
   return kOk;
 }
 

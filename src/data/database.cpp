@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/messages.h"
+#include "base/safe_files.h"
 #include "data/connection.h"
 #include "data/definitions.h"
 #include "data/settings.h"
@@ -97,22 +98,47 @@ QString db_getSQLiteVersion() {
 bool db_createDatabase(const QString& fileName, const QString& title, const QString& language1,
                        const QString& language2) {
   SharedConnection& s = shared();
+  s.database.reset();
+  // Built beside the target and renamed over it once complete and closed, so
+  // a crash leaves the former file or the new one, never a part of it.
+  StagedFile staged(fileName);
+  if (!staged.open()) {
+    db_reportError(staged.errorString());
+    return false;
+  }
+  staged.device().close();
   try {
-    s.database = dbx::openConnection(fileName, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    s.database = dbx::openConnection(staged.partName(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    s.name = staged.partName();
+  } catch (const std::exception& e) {
+    db_reportError(QString::fromUtf8(e.what()));
+    return false;
+  }
+  bool written = true;
+  for (const char* statement :
+       {kCreateLessonsTable, kCreateSettingsTable, kCreateVocabularyTable, kCreateStatisticsTable}) {
+    written = written && dbx::guardedWrite([&](SQLite::Database& db) { db.exec(statement); });
+  }
+  const std::pair<const char*, QString> settings[] = {{"Title", title},
+                                                      {"DescriptionLanguage1", language1},
+                                                      {"DescriptionLanguage2", language2},
+                                                      {"Version", QStringLiteral("1")},
+                                                      {"LastDirection", QStringLiteral("1")}};
+  for (const auto& [key, value] : settings) written = written && db_setSetting(QString::fromLatin1(key), value);
+  s.database.reset();
+  s.name.clear();
+  if (!written) return false;
+  if (!staged.commit()) {
+    db_reportError(staged.errorString());
+    return false;
+  }
+  try {
+    s.database = dbx::openConnection(fileName, SQLite::OPEN_READWRITE);
     s.name = fileName;
   } catch (const std::exception& e) {
     db_reportError(QString::fromUtf8(e.what()));
     return false;
   }
-  for (const char* statement :
-       {kCreateLessonsTable, kCreateSettingsTable, kCreateVocabularyTable, kCreateStatisticsTable}) {
-    dbx::guardedWrite([&](SQLite::Database& db) { db.exec(statement); });
-  }
-  db_setSetting(QStringLiteral("Title"), title);
-  db_setSetting(QStringLiteral("DescriptionLanguage1"), language1);
-  db_setSetting(QStringLiteral("DescriptionLanguage2"), language2);
-  db_setSetting(QStringLiteral("Version"), QStringLiteral("1"));
-  db_setSetting(QStringLiteral("LastDirection"), QStringLiteral("1"));
   return true;
 }
 

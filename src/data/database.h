@@ -9,6 +9,8 @@
 
 bool db_isDatabaseAvailable();
 QString db_getSQLiteVersion();
+// Creates a new vocabulary file (replacing a regular file of that name only
+// when the new one is complete) and leaves the shared connection open on it.
 bool db_createDatabase(const QString& fileName, const QString& title, const QString& language1,
                        const QString& language2);
 bool db_openDatabase(const QString& fileName, bool showMessages = true);

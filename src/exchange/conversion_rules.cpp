@@ -46,3 +46,21 @@ QString rules_apply(QString text, const TConversionRuleArray& rules) {
   }
   return text;
 }
+
+std::optional<QString> rules_applyWithin(QString text, const TConversionRuleArray& rules, qsizetype limit) {
+  if (text.size() > limit) return std::nullopt;
+  for (const TConversionRule& rule : rules) {
+    const QString search = trimText(rule.Search);
+    if (search.isEmpty()) continue;
+    const QString replacement = trimText(rule.Replacement);
+    // Measured before replacing: one rule alone may multiply the length.
+    if (replacement.size() > search.size()) {
+      // The matches replace() takes: left to right, not overlapping.
+      qsizetype count = 0;
+      for (qsizetype at = text.indexOf(search); at >= 0; at = text.indexOf(search, at + search.size())) ++count;
+      if (count > 0 && (limit - text.size()) / count < replacement.size() - search.size()) return std::nullopt;
+    }
+    text.replace(search, replacement, Qt::CaseSensitive);
+  }
+  return text;
+}

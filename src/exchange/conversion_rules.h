@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -32,3 +33,7 @@ bool rules_write(QIODevice& device, const TConversionRuleArray& rules);
 // empty does nothing. Replacement is case-sensitive, left to right and
 // non-overlapping.
 QString rules_apply(QString text, const TConversionRuleArray& rules);
+// The same, but std::nullopt as soon as a rule would make the text longer
+// than `limit` characters: rules that grow the text ("x" to "xx") double it
+// with every pair, without end.
+std::optional<QString> rules_applyWithin(QString text, const TConversionRuleArray& rules, qsizetype limit);

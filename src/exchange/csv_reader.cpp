@@ -1,7 +1,12 @@
 #include "exchange/csv_reader.h"
 
+#include <QFile>
 #include <QIODevice>
 #include <QStringDecoder>
+
+#include "base/file_names.h"
+#include "base/safe_files.h"
+#include "resources/resource_strings.h"
 
 QChar csv_separatorFromPosition(int position) {
   if (position == 1) return QLatin1Char(',');
@@ -11,16 +16,18 @@ QChar csv_separatorFromPosition(int position) {
 
 QString csv_decode(const QByteArray& bytes) {
   const auto byte = [&](qsizetype i) { return i < bytes.size() ? static_cast<unsigned char>(bytes.at(i)) : -1; };
-  const auto utf16 = [&](QStringConverter::Encoding encoding, qsizetype skip) {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+  // Only the first mark tells the encoding; a second one is text and stays
+  // in the first field (the decoders would drop it as well).
+  const auto decode = [&](QStringConverter::Encoding encoding, qsizetype skip) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return static_cast<QString>(decoder(QByteArrayView(bytes).sliced(skip)));
   };
-  if (byte(0) == 0xFF && byte(1) == 0xFE) return utf16(QStringConverter::Utf16LE, 2);
-  if (byte(0) == 0xFE && byte(1) == 0xFF) return utf16(QStringConverter::Utf16BE, 2);
-  if (byte(0) > 0 && byte(1) == 0) return utf16(QStringConverter::Utf16LE, 0);
-  if (byte(0) == 0 && byte(1) > 0) return utf16(QStringConverter::Utf16BE, 0);
+  if (byte(0) == 0xFF && byte(1) == 0xFE) return decode(QStringConverter::Utf16LE, 2);
+  if (byte(0) == 0xFE && byte(1) == 0xFF) return decode(QStringConverter::Utf16BE, 2);
+  if (byte(0) > 0 && byte(1) == 0) return decode(QStringConverter::Utf16LE, 0);
+  if (byte(0) == 0 && byte(1) > 0) return decode(QStringConverter::Utf16BE, 0);
   const qsizetype skip = (byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) ? 3 : 0;
-  return QString::fromUtf8(QByteArrayView(bytes).sliced(skip));
+  return decode(QStringConverter::Utf8, skip);
 }
 
 namespace {
@@ -79,10 +86,12 @@ std::optional<CsvTable> csv_parse(QStringView text, QChar separator, const CsvPr
           ++i;
         }
         if (!closed) i = size;  // an unclosed field takes the rest of the input
+        table.longestField = std::max(table.longestField, quoted.size());
         record.append(quoted);
       } else {
         qsizetype end = i;
         while (end < size && text[end] != separator && !isLineEnd(text[end])) ++end;
+        table.longestField = std::max(table.longestField, end - i);
         record.append(text.sliced(i, end - i).toString());
         i = end;
       }
@@ -116,6 +125,27 @@ std::optional<CsvTable> csv_readDevice(QIODevice& device, QChar separator, const
   const QByteArray bytes = device.readAll();
   const QString text = csv_decode(bytes);
   return csv_parse(text, separator, progress);
+}
+
+std::optional<CsvTable> csv_readFile(const QString& path, QChar separator, QString* error,
+                                     const CsvProgress& progress) {
+  error->clear();
+  QFile file;
+  if (const InputProblem problem = openInputFile(file, path); problem != InputProblem::None) {
+    *error = inputProblemMessage(problem, path);
+    return std::nullopt;
+  }
+  std::optional<CsvTable> table = csv_readDevice(file, separator, progress);
+  if (!table) {
+    // Cancelled, or the read failed.
+    if (file.error() != QFileDevice::NoError) *error = rs::rsmiscfileerrormaybeopen();
+    return std::nullopt;
+  }
+  if (table->longestField > kLongestInputField) {
+    *error = rs::format(rs::rsfieldtoolong(), {shownFileName(path)});
+    return std::nullopt;
+  }
+  return table;
 }
 
 CsvTable csv_splitClipboard(const QString& text, QChar separator) {

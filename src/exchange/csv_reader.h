@@ -15,6 +15,7 @@ class QIODevice;
 struct CsvTable {
   std::vector<QStringList> records;
   int columnCount = 0;  // fields of the longest record (file) or of the first line (clipboard)
+  qsizetype longestField = 0;  // characters of the longest field (file)
 };
 
 // Called now and then with the share done (0..1000); returning false cancels.
@@ -35,6 +36,14 @@ std::optional<CsvTable> csv_parse(QStringView text, QChar separator, const CsvPr
 // Reads the whole device; std::nullopt when it cannot be read or when
 // progress cancelled.
 std::optional<CsvTable> csv_readDevice(QIODevice& device, QChar separator, const CsvProgress& progress = {});
+
+// Reads a CSV file as an input: a regular file of at most kLargestInputFile
+// bytes without a field longer than kLongestInputField (base/safe_files.h).
+// std::nullopt with the message (naming the file) in *error when refused or
+// unreadable, with an empty *error when progress cancelled. Records are kept
+// as long as they are: a short record is not padded to the longest.
+std::optional<CsvTable> csv_readFile(const QString& path, QChar separator, QString* error,
+                                     const CsvProgress& progress = {});
 
 // Clipboard text: one record per line (CR LF, LF or CR; a final line end
 // gives no extra line), split at every separator; quotes mean nothing and

@@ -10,12 +10,16 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 
+#include "base/file_names.h"
 #include "base/helper_functions.h"
+#include "base/safe_files.h"
 #include "data/connection.h"
 #include "data/definitions.h"
 #include "resources/resource_strings.h"
@@ -28,7 +32,8 @@ QString fmt(const char* pattern, std::initializer_list<QString> args) {
   return rs::format(QString::fromUtf8(pattern), args);
 }
 
-QString expanded(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+// A name as the learner gave it, also one that is not valid UTF-8.
+QString shown(const QString& path) { return shownFileName(path); }
 
 // Where a lesson name was first seen during the precheck.
 struct TLessonInfo {
@@ -129,16 +134,23 @@ public:
     m_database->exec("PRAGMA foreign_keys = ON;");
     log(QStringLiteral("Output: committing transaction..."));
     m_transaction->commit();
-    log(QStringLiteral("Done: merge completed successfully."));
+    // Closed first: the journal is gone and every page is in the file
+    // before it takes the output's name.
     closeOutput();
+    if (!m_staged->commit())
+      throw MergeError(fmt("Cannot write output file: \"%s\" (%s).", {shown(m_output), m_staged->errorString()}));
+    log(QStringLiteral("Done: merge completed successfully."));
   }
 
-  // Rolls back an open transaction, closes the output and removes it unless
-  // it names an input.
+  // Rolls back an open transaction and removes the part written so far. An
+  // existing output the learner chose to replace is removed as well, unless
+  // it names an input or is no regular file.
   void cleanUp() {
     closeOutput();
-    if (outputIsAnInput()) return;
-    if (QFileInfo(m_output).exists()) QFile::remove(m_output);
+    m_staged.reset();
+    if (m_outputChecked && !outputIsAnInput() && checkInputFile(m_output, std::numeric_limits<qint64>::max()) ==
+                                                     InputProblem::None)
+      ::unlink(fileNameBytes(m_output).constData());
   }
 
   void log(const QString& line) const {
@@ -146,29 +158,35 @@ public:
   }
 
 private:
-  void validate() const {
+  void validate() {
     if (m_inputs.isEmpty()) throw MergeError(QStringLiteral("Input file list is empty."));
     for (int n = 1; n <= m_inputs.size(); ++n) {
       const QString& path = m_inputs.at(n - 1);
-      const QFileInfo info(path);
-      if (!info.exists())
-        throw MergeError(fmt("Input file #%s does not exist: \"%s\".", {num(n), path}));
-      if (mergeSameFile(path, m_output))
+      // A FIFO would keep SQLite waiting for a writer, a device be read as a file.
+      const InputProblem problem = checkInputFile(path, std::numeric_limits<qint64>::max());
+      if (problem == InputProblem::Missing)
+        throw MergeError(fmt("Input file #%s does not exist: \"%s\".", {num(n), shown(path)}));
+      if (problem == InputProblem::NotRegular)
+        throw MergeError(fmt("Input file #%s is not a regular file: \"%s\".", {num(n), shown(path)}));
+      if (isSameFile(path, m_output))
         throw MergeError(fmt("Output file must not be one of the input files. Output=\"%s\" matches input file #%s: "
                              "\"%s\".",
-                             {m_output, num(n), path}));
+                             {shown(m_output), num(n), shown(path)}));
     }
     for (int i = 1; i <= m_inputs.size(); ++i)
       for (int j = i + 1; j <= m_inputs.size(); ++j)
-        if (mergeSameFile(m_inputs.at(i - 1), m_inputs.at(j - 1)))
+        if (isSameFile(m_inputs.at(i - 1), m_inputs.at(j - 1)))
           throw MergeError(fmt("Duplicate input file in list. Input file #%s (\"%s\") matches input file #%s "
                                "(\"%s\"). Each input file must appear only once.",
-                               {num(i), m_inputs.at(i - 1), num(j), m_inputs.at(j - 1)}));
+                               {num(i), shown(m_inputs.at(i - 1)), num(j), shown(m_inputs.at(j - 1))}));
+    if (!outputFileProblem(m_output, {}).isEmpty())
+      throw MergeError(fmt("Output file is not a regular file: \"%s\".", {shown(m_output)}));
+    m_outputChecked = true;
   }
 
   bool outputIsAnInput() const {
     for (const QString& input : m_inputs)
-      if (mergeSameFile(input, m_output)) return true;
+      if (isSameFile(input, m_output)) return true;
     return false;
   }
 
@@ -187,7 +205,7 @@ private:
     std::map<QString, TLessonInfo> names;  // sorted, case-sensitive
     QStringList problems;
     for (int n = 1; n <= m_inputs.size(); ++n) {
-      log(fmt("Precheck: opening file #%s: %s", {num(n), m_inputs.at(n - 1)}));
+      log(fmt("Precheck: opening file #%s: %s", {num(n), shown(m_inputs.at(n - 1))}));
       auto database = openInput(m_inputs.at(n - 1));
       SQLite::Transaction transaction(*database);
       SQLite::Statement lessons(*database, "SELECT LessonsID, Name FROM Lessons");
@@ -249,14 +267,16 @@ private:
   }
 
   void createOutput() {
-    if (QFileInfo(m_output).exists()) {
-      log(fmt("Output: deleting existing file: %s", {m_output}));
-      if (!QFile::remove(m_output))
-        throw MergeError(fmt("Cannot overwrite output file (delete failed): \"%s\".", {m_output}));
-    }
-    log(fmt("Output: creating database: %s", {m_output}));
-    m_database = dbx::openConnection(m_output, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX |
-                                                   SQLite::OPEN_URI);
+    // The existing file is replaced only by the complete merge, renamed over
+    // it at the end: a crash before leaves it as it was.
+    if (QFileInfo::exists(m_output)) log(fmt("Output: deleting existing file: %s", {shown(m_output)}));
+    m_staged = std::make_unique<StagedFile>(m_output);
+    if (!m_staged->open())
+      throw MergeError(fmt("Cannot create output file: \"%s\" (%s).", {shown(m_output), m_staged->errorString()}));
+    m_staged->device().close();
+    log(fmt("Output: creating database: %s", {shown(m_output)}));
+    m_database = dbx::openConnection(m_staged->partName(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE |
+                                                               SQLite::OPEN_NOMUTEX | SQLite::OPEN_URI);
     // The whole output is written in one transaction: a page cache large
     // enough for it keeps SQLite from spilling pages to the file midway.
     m_database->exec("PRAGMA cache_size = -65536");
@@ -333,7 +353,7 @@ private:
   }
 
   void importFile(int n) {
-    log(fmt("Import: opening file #%s: %s", {num(n), m_inputs.at(n - 1)}));
+    log(fmt("Import: opening file #%s: %s", {num(n), shown(m_inputs.at(n - 1))}));
     auto database = openInput(m_inputs.at(n - 1));
     SQLite::Transaction transaction(*database);
     if (n == 1) {
@@ -453,6 +473,8 @@ private:
   }
 
   int m_attached = 0;
+  bool m_outputChecked = false;  // validated: neither an input nor something else than a file
+  std::unique_ptr<StagedFile> m_staged;
   const QStringList& m_inputs;
   const QString& m_output;
   const MergeLog& m_log;
@@ -475,14 +497,6 @@ QString mergeShownName(const QString& name) {
   shown.replace(QChar(13), QStringLiteral("\\r"));
   shown.replace(QChar(0xA0), QStringLiteral("[NBSP]"));
   return shown;
-}
-
-bool mergeSameFile(const QString& a, const QString& b) {
-  if (expanded(a) == expanded(b)) return true;
-  // Through a linked directory two different spellings can name one file;
-  // deleting the output would then delete an input.
-  const QString canonicalA = QFileInfo(a).canonicalFilePath();
-  return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
 }
 
 void MergeVok5Files(const QStringList& inputs, const QString& outputPath, const MergeLog& log) {

@@ -24,15 +24,12 @@ private:
 };
 
 // Checks the inputs, refuses clashing lesson names and copies everything into
-// a freshly created output file inside one transaction. Returns normally on
-// success; on failure it logs "Error: " and the message, rolls back, removes
-// the output file (never one that names an input) and raises MergeError.
+// a new file beside the output inside one transaction, which takes the
+// output's name when complete. Returns normally on success; on failure it
+// logs "Error: " and the message, rolls back, removes the new file and an
+// existing output (never one that names an input) and raises MergeError.
 void MergeVok5Files(const QStringList& inputs, const QString& outputPath, const MergeLog& log = {});
 
 // A lesson name as the precheck shows it: tab, line feed, carriage return and
 // no-break space made visible.
 QString mergeShownName(const QString& name);
-
-// Whether two paths name the same file: equal once made absolute and
-// normalised, or, for existing files, equal after links are resolved.
-bool mergeSameFile(const QString& a, const QString& b);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/safe_files.h"
+
 bool vok2_isCandidate(const QString& field) { return field.contains(QLatin1String("0x")); }
 
 namespace {
@@ -31,7 +33,22 @@ std::optional<int> vok2_findCandidate(const TVok2EntryArray& entries, int curren
   return std::nullopt;
 }
 
-void vok2_applyRules(TVok2EntryArray& entries, const TConversionRuleArray& rules) {
-  for (TVok2Entry& entry : entries)
-    for (QString& field : entry.Fields) field = rules_apply(field, rules);
+bool vok2_applyRules(TVok2EntryArray& entries, const TConversionRuleArray& rules) {
+  qsizetype total = 0;
+  for (const TVok2Entry& entry : entries)
+    for (const QString& field : entry.Fields) total += field.size();
+  const qsizetype totalLimit = std::max(kConversionGrowth * total, kLongestInputField);
+  // Converted on a copy: a stopped conversion changes nothing.
+  TVok2EntryArray converted = entries;
+  for (TVok2Entry& entry : converted) {
+    for (QString& field : entry.Fields) {
+      const qsizetype others = total - field.size();
+      std::optional<QString> result = rules_applyWithin(field, rules, std::min(kLongestInputField, totalLimit - others));
+      if (!result) return false;
+      total = others + result->size();
+      field = std::move(*result);
+    }
+  }
+  entries = std::move(converted);
+  return true;
 }

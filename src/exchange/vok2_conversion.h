@@ -16,5 +16,11 @@ int vok2_countCandidates(const TVok2EntryArray& entries);
 // first entry.
 std::optional<int> vok2_findCandidate(const TVok2EntryArray& entries, int current, bool downwards);
 
-// Applies the rules to every field of every entry.
-void vok2_applyRules(TVok2EntryArray& entries, const TConversionRuleArray& rules);
+// How much longer than before all fields together may grow by a conversion.
+inline constexpr qsizetype kConversionGrowth = 8;
+
+// Applies the rules to every field of every entry. Stops (false, entries
+// unchanged) when a field would grow beyond kLongestInputField or all of them
+// together beyond kConversionGrowth times their length (at least
+// kLongestInputField), so time and memory stay bounded by the input.
+[[nodiscard]] bool vok2_applyRules(TVok2EntryArray& entries, const TConversionRuleArray& rules);

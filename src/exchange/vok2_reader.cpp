@@ -1,30 +1,23 @@
 #include "exchange/vok2_reader.h"
 
-#include <QDomDocument>
 #include <QIODevice>
+#include <QXmlStreamReader>
+
+#include "base/safe_files.h"
 
 namespace {
 
 constexpr int kCommentField = 4;
 
-// Elements and text that says something; formatting between elements is not
-// part of the data.
-bool isSignificant(const QDomNode& node) {
-  if (node.isElement()) return true;
-  if (node.isText() || node.isCDATASection()) return !node.nodeValue().trimmed().isEmpty();
-  return false;
+// Whether the DOM the format was first read with keeps a run of characters:
+// text that is only blanks between elements is dropped unless it is CDATA.
+bool keptAsNode(const QXmlStreamReader& reader) {
+  return reader.isCDATA() || !(reader.isWhitespace() || reader.text().trimmed().isEmpty());
 }
 
-QString textContent(const QDomNode& node) {
-  return node.isElement() ? node.toElement().text() : node.nodeValue();
-}
-
-std::vector<QDomNode> significantChildren(const QDomNode& parent) {
-  std::vector<QDomNode> nodes;
-  for (QDomNode child = parent.firstChild(); !child.isNull(); child = child.nextSibling())
-    if (isSignificant(child)) nodes.push_back(child);
-  return nodes;
-}
+// Elements and text that says something count as nodes; formatting between
+// elements is not part of the data.
+bool isSignificantText(const QXmlStreamReader& reader) { return !reader.text().trimmed().isEmpty(); }
 
 }  // namespace
 
@@ -46,25 +39,76 @@ QString vok2_encodeText(const QString& text) {
   return result;
 }
 
-std::optional<TVok2EntryArray> vok2_read(QIODevice& device) {
-  QDomDocument document;
-  if (!document.setContent(&device)) return std::nullopt;
-
-  const std::vector<QDomNode> children = significantChildren(document.documentElement());
+// Read as a stream, in one pass: a tree of a deeply nested file took
+// seconds to build and walk. Levels: 1 inside the document element, 2 inside
+// one of its children (an entry from the second on), 3 and deeper inside a
+// field, whose whole text content is collected.
+std::optional<TVok2EntryArray> vok2_read(QIODevice& device, bool* fieldTooLong) {
+  if (fieldTooLong) *fieldTooLong = false;
+  QXmlStreamReader reader(&device);
+  reader.setNamespaceProcessing(false);
   TVok2EntryArray entries;
-  if (children.size() > 1) entries.reserve(children.size() - 1);
-  for (std::size_t i = 1; i < children.size(); ++i) {
-    TVok2Entry entry;
-    const std::vector<QDomNode> fields = significantChildren(children[i]);
-    for (int field = 0; field < TVok2Entry::kFieldCount && field < static_cast<int>(fields.size()); ++field) {
-      QString text = textContent(fields[static_cast<std::size_t>(field)]);
-      if (field == kCommentField) {
-        const qsizetype cut = text.indexOf(QLatin1String("###"));
-        if (cut >= 0) text.truncate(cut);
-      }
-      entry.Fields[static_cast<std::size_t>(field)] = vok2_encodeText(text);
+  qsizetype depth = 0;
+  qsizetype rootChildren = 0;
+  bool inEntry = false;
+  int entryFields = 0;
+  int field = -1;  // the field being collected, -1 for none
+  QString text;
+  bool tooLong = false;
+  const auto store = [&](int index, QString value) {
+    if (index == kCommentField) {
+      const qsizetype cut = value.indexOf(QLatin1String("###"));
+      if (cut >= 0) value.truncate(cut);
     }
-    entries.push_back(std::move(entry));
+    QString& target = entries.back().Fields[static_cast<std::size_t>(index)];
+    target = vok2_encodeText(value);
+    if (target.size() > kLongestInputField) tooLong = true;
+  };
+  const auto startChild = [&] {
+    // The first child of the document element is a header.
+    if (++rootChildren < 2) return false;
+    entries.emplace_back();
+    return true;
+  };
+  while (!reader.atEnd() && !tooLong) {
+    switch (reader.readNext()) {
+      case QXmlStreamReader::StartElement:
+        ++depth;
+        if (depth == 2) {
+          inEntry = startChild();
+          entryFields = 0;
+        } else if (depth == 3 && inEntry && ++entryFields <= TVok2Entry::kFieldCount) {
+          field = entryFields - 1;
+          text.clear();
+        }
+        break;
+      case QXmlStreamReader::EndElement:
+        if (depth == 3 && field >= 0) {
+          store(field, text);
+          field = -1;
+        }
+        if (depth == 2) inEntry = false;
+        --depth;
+        break;
+      case QXmlStreamReader::Characters:
+        if (!keptAsNode(reader)) break;
+        if (depth == 1 && isSignificantText(reader)) {
+          startChild();  // text as an entry has no fields
+        } else if (depth == 2 && inEntry && isSignificantText(reader)) {
+          if (++entryFields <= TVok2Entry::kFieldCount) store(entryFields - 1, reader.text().toString());
+        } else if (depth >= 3 && field >= 0) {
+          text += reader.text();
+          if (text.size() > kLongestInputField) tooLong = true;
+        }
+        break;
+      default:
+        break;
+    }
   }
+  if (tooLong) {
+    if (fieldTooLong) *fieldTooLong = true;
+    return std::nullopt;
+  }
+  if (reader.hasError()) return std::nullopt;
   return entries;
 }

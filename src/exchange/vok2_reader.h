@@ -26,5 +26,7 @@ QString vok2_encodeText(const QString& text);
 // is one entry whose first five child nodes are the fields; in the comment
 // everything from the first "###" on is dropped. Comments, processing
 // instructions and whitespace-only text between elements are not counted as
-// nodes. std::nullopt when the document cannot be parsed.
-std::optional<TVok2EntryArray> vok2_read(QIODevice& device);
+// nodes. std::nullopt when the document cannot be parsed, or when a field is
+// longer than kLongestInputField (base/safe_files.h); *fieldTooLong tells
+// which. Time and memory grow linearly with the file, however deep it nests.
+std::optional<TVok2EntryArray> vok2_read(QIODevice& device, bool* fieldTooLong = nullptr);

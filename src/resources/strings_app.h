@@ -34,6 +34,10 @@
   X(rsmessageboxreallyquit, "Really quit program?")                                                              \
   X(rserroroccurredprogramexit, "An error occurred. The program will exit.")                                     \
   X(rsmessageboxfiledoesnotexist, "The file does not exist.")                                                    \
+  X(rsfilenotregular, "\"%s\" is not a regular file (a folder, a device, a pipe or a link loop).")           \
+  X(rsfiletoolarge, "\"%s\" is larger than 256 MB and is not read.")                                          \
+  X(rsfieldtoolong, "\"%s\" holds a text longer than 1 MB and is not read.")                                   \
+  X(rsfileoutputisinput, "\"%s\" is a file being read or the open vocabulary file and cannot be written. Please choose another file name.") \
   X(rsmiscfileisreadonly, "The file is read-only.\rWortholm needs to write to the file, so this file cannot be opened.") \
   X(rsmessageboxfiledatabaseerror, "The file cannot be loaded. The database has errors.")                        \
   X(rsformatdate, "yyyy\"/\"mm\"/\"dd")                                                                          \

@@ -10,7 +10,6 @@
   X(rsnewentertitle, "Please enter title!") \
   X(rsnewenterlanguage1, "Please enter language 1!") \
   X(rsnewenterlanguage2, "Please enter language 2!") \
-  X(rsnewcannotreplacefile, "The existing file cannot be replaced.") \
   X(rsnewtitle, "Title:") \
   X(rsnewlanguage1, "Language 1:") \
   X(rsnewlanguage2, "Language 2:") \

@@ -53,4 +53,7 @@
   X(rsoutputtestsheetblank2, "Leave the language 2 column empty") \
   X(rsoutputtestsheetblank1, "Leave the language 1 column empty") \
   X(rsoutputtestsheetcolumnmissing, "For a test sheet, the column to be left empty must be chosen.") \
-  X(rsoutputanswers, "Answers")
+  X(rsoutputanswers, "Answers") \
+  X(rsconversiontoolong, \
+    "The conversion rules make the text grow too much (a field beyond 1 MB or all texts beyond eight times their " \
+    "length). The conversion was stopped; nothing was changed.")

@@ -96,4 +96,34 @@ TEST(IniFile, LineBreaksAreRefusedInSectionsKeysAndValues) {
   EXPECT_EQ(reread.sectionKeys("Wortholm"), QStringList{"MRUVocFile1"});
 }
 
+TEST(IniFile, ByteOrderMarksAndLineEndingsOfEveryKindStayAsTheyAre) {
+  const struct {
+    const char* what;
+    QByteArray original;
+    QByteArray afterWrite;  // the file once StartingBox is set to 4
+  } cases[] = {
+      {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF[Wortholm]\nStartingBox=3\n",
+       "\xEF\xBB\xBF\xEF\xBB\xBF[Wortholm]\nStartingBox=4\n"},
+      {"one byte-order mark", "\xEF\xBB\xBF[Wortholm]\r\nStartingBox=3\r\n",
+       "\xEF\xBB\xBF[Wortholm]\r\nStartingBox=4\r\n"},
+      {"lone CRs", "; note\r[Wortholm]\rStartingBox=3\r[Group:A]\rFile1=/x.vok5\r",
+       "; note\r[Wortholm]\rStartingBox=4\r[Group:A]\rFile1=/x.vok5\r"},
+      {"mixed endings", "[Wortholm]\r\nA=1\rStartingBox=3\nB=2", "[Wortholm]\r\nA=1\rStartingBox=4\nB=2"},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = dir.filePath("marks.ini");
+    writeTextFile(path, c.original);
+    EXPECT_EQ(IniFile(path).readString("Wortholm", "StartingBox"), "3");
+    // Saving without a change, twice, writes the same bytes.
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(IniFile(path).save());
+    EXPECT_EQ(readBytes(path), c.original);
+    IniFile ini(path);
+    EXPECT_TRUE(ini.writeString("Wortholm", "StartingBox", "4"));
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(readBytes(path), c.afterWrite);
+  }
+}
+
 }  // namespace

@@ -1,10 +1,16 @@
 #include <QBuffer>
+#include <QFile>
 #include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include "exchange/csv_reader.h"
+#include "base/safe_files.h"
 #include "support/qt_printers.h"
+#include "support/test_environment.h"
 
 namespace {
 
@@ -126,6 +132,55 @@ TEST(CsvClipboard, LineCountOfCells) {
   EXPECT_EQ(csv_lineCount(u""), 1);
   EXPECT_EQ(csv_lineCount(u"one\ntwo"), 2);
   EXPECT_EQ(csv_lineCount(u"a\n\nb\n"), 4);
+}
+
+// Only the first byte-order mark tells the encoding; a second one is text.
+TEST(CsvReader, ASecondByteOrderMarkStaysInTheFirstField) {
+  const QString text = QStringLiteral("\uFEFFa;b\n");
+  const Records expected = {{QStringLiteral("\uFEFFa"), "b"}};
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"UTF-8", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+      {"UTF-16 LE", utf16(text, QStringConverter::Utf16LE, true)},
+      {"UTF-16 BE", utf16(text, QStringConverter::Utf16BE, true)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(readBytes(c.bytes), expected) << c.name;
+}
+
+TEST(CsvReader, FilesThatAreNoRegularFilesOrTooBigAreRefusedWithoutReadingThem) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("pipe.csv");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString huge = dir.filePath("huge.csv");
+  {
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(kLargestInputFile + 1));  // sparse: no disk is filled
+  }
+  const QString longField = dir.filePath("long.csv");
+  writeTextFile(longField, "a;" + QByteArray(kLongestInputField + 1, 'b') + "\n");
+  const QString fine = dir.filePath("fine.csv");
+  writeTextFile(fine, "a;" + QByteArray(kLongestInputField, 'b') + "\n");
+  const struct {
+    QString path;
+    QString error;
+  } cases[] = {
+      {dir.filePath("missing.csv"), "The file does not exist."},
+      {dir.path(), "\"" + dir.path() + "\" is not a regular file (a folder, a device, a pipe or a link loop)."},
+      {fifo, "\"" + fifo + "\" is not a regular file (a folder, a device, a pipe or a link loop)."},
+      {"/dev/zero", "\"/dev/zero\" is not a regular file (a folder, a device, a pipe or a link loop)."},
+      {huge, "\"" + huge + "\" is larger than 256 MB and is not read."},
+      {longField, "\"" + longField + "\" holds a text longer than 1 MB and is not read."},
+      {fine, QString()},
+  };
+  for (const auto& c : cases) {
+    QString error = "unset";
+    const std::optional<CsvTable> table = csv_readFile(c.path, QLatin1Char(';'), &error);
+    EXPECT_EQ(table.has_value(), c.error.isEmpty()) << c.path.toStdString();
+    EXPECT_EQ(error, c.error);
+  }
 }
 
 }  // namespace

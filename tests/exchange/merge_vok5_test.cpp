@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <SQLiteCpp/Database.h>
@@ -7,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "data/database.h"
@@ -176,6 +180,66 @@ TEST_F(Merge, OutputReachedThroughALinkedDirectoryIsStillAnInput) {
   EXPECT_FALSE(run.ok);
   EXPECT_TRUE(run.error.startsWith("Output file must not be one of the input files.")) << run.error.toStdString();
   EXPECT_EQ(fileBytes(first.path()), before);
+}
+
+TEST_F(Merge, HardLinksFifosFoldersAndLoopsAreRefusedBeforeAnythingIsOpened) {
+  VocabularyFixture first;
+  VocabularyFixture second;
+  const QString hardLink = dir.filePath(QStringLiteral("hard.vok5"));
+  ASSERT_EQ(::link(QFile::encodeName(first.path()).constData(), QFile::encodeName(hardLink).constData()), 0);
+  const QString fifo = dir.filePath(QStringLiteral("pipe.vok5"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString loop = dir.filePath(QStringLiteral("loop.vok5"));
+  ASSERT_TRUE(QFile::link(loop, loop));
+  const QString folder = dir.filePath(QStringLiteral("folder.vok5"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const struct {
+    QStringList inputs;
+    QString output;
+    QString error;
+  } cases[] = {
+      {{first.path(), second.path()}, hardLink,
+       "Output file must not be one of the input files. Output=\"" + hardLink + "\" matches input file #1: \"" +
+           first.path() + "\"."},
+      {{first.path(), hardLink}, output(),
+       "Duplicate input file in list. Input file #1 (\"" + first.path() + "\") matches input file #2 (\"" + hardLink +
+           "\"). Each input file must appear only once."},
+      // A FIFO would keep the merge waiting for a writer for ever.
+      {{first.path(), fifo}, output(), "Input file #2 is not a regular file: \"" + fifo + "\"."},
+      {{folder, first.path()}, output(), "Input file #1 is not a regular file: \"" + folder + "\"."},
+      {{first.path(), second.path()}, fifo, "Output file is not a regular file: \"" + fifo + "\"."},
+      {{first.path(), second.path()}, folder, "Output file is not a regular file: \"" + folder + "\"."},
+      {{first.path(), second.path()}, loop, "Output file is not a regular file: \"" + loop + "\"."},
+  };
+  const QByteArray before = fileBytes(first.path());
+  for (const auto& c : cases) {
+    const MergeRun run = runMerge(c.inputs, c.output);
+    EXPECT_FALSE(run.ok);
+    EXPECT_EQ(run.error, c.error);
+  }
+  EXPECT_EQ(fileBytes(first.path()), before);
+  EXPECT_TRUE(QFileInfo(fifo).exists() && QFileInfo(folder).isDir() && QFileInfo(loop).isSymLink());
+}
+
+// The output keeps its former content until the merged file is complete and
+// takes its name; the file being built has a name of its own.
+TEST_F(Merge, TheOldOutputStaysUntilTheNewOneIsComplete) {
+  VocabularyFixture first;
+  VocabularyFixture second;
+  first.addLesson("a");
+  second.addLesson("b");
+  writeTextFile(output(), "old output");
+  QByteArray atCommit;
+  QStringList partsAtCommit;
+  MergeVok5Files({first.path(), second.path()}, output(), [&](const QString& line) {
+    if (line != "Output: committing transaction...") return;
+    atCommit = fileBytes(output());
+    partsAtCommit = QDir(dir.path()).entryList({".merged.vok5.wortholm-part-*"}, QDir::Files | QDir::Hidden);
+  });
+  EXPECT_EQ(atCommit, "old output");
+  EXPECT_FALSE(partsAtCommit.isEmpty());
+  EXPECT_TRUE(fileBytes(output()).startsWith("SQLite format 3"));
+  EXPECT_TRUE(QDir(dir.path()).entryList({".merged.vok5.wortholm-part-*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(Merge, CopiesLessonsItemsStatisticsAndTheFirstSettings) {

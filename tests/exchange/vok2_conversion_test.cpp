@@ -24,7 +24,7 @@ TEST(Vok2Candidates, CountsFieldsHoldingACode) {
 
 TEST(Vok2Candidates, RulesLowerTheCount) {
   TVok2EntryArray entries = {entry("L", "caf0xC30xA9", "Stra0xC30x9Fe"), entry("L", "say \"hi\"")};
-  vok2_applyRules(entries, {{"\"", "'"}, {"0xC30xA9", QStringLiteral("é")}});
+  ASSERT_TRUE(vok2_applyRules(entries, {{"\"", "'"}, {"0xC30xA9", QStringLiteral("é")}}));
   EXPECT_EQ(entries, (TVok2EntryArray{entry("L", QStringLiteral("café"), "Stra0xC30x9Fe"), entry("L", "say 'hi'")}));
   EXPECT_EQ(vok2_countCandidates(entries), 1);
 }
@@ -65,7 +65,7 @@ TEST(Vok2Csv, OneQuotedLinePerEntry) {
 TEST(Vok2Csv, QuotesGoOutUnlessTheDefaultRuleRan) {
   TVok2EntryArray entries = {entry("L", "say \"hi\"")};
   EXPECT_EQ(csv(entries), QByteArray("\"L\";\"say \"hi\"\";\"\";\"\";\"\"\n"));
-  vok2_applyRules(entries, rules_defaultTable());
+  ASSERT_TRUE(vok2_applyRules(entries, rules_defaultTable()));
   EXPECT_EQ(csv(entries), QByteArray("\"L\";\"say 'hi'\";\"\";\"\";\"\"\n"));
 }
 
@@ -74,6 +74,40 @@ TEST(Vok2Csv, ReportsARefusedWrite) {
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   EXPECT_FALSE(vok2_writeCsv(buffer, {entry("a", "b")}));
+}
+
+// Rules that grow the text double it with every pair: 40 pairs of "x" to "xx"
+// would make a single letter a trillion letters long.
+TEST(Vok2Conversion, StopsRulesThatGrowTheTextWithoutChangingAnything) {
+  TConversionRuleArray doubling;
+  for (int i = 0; i < 40; ++i) doubling.push_back({"x", "xx"});
+  const struct {
+    const char* what;
+    TVok2EntryArray entries;
+    TConversionRuleArray rules;
+    bool converted;
+  } cases[] = {
+      {"doubling without end", {entry("L", "x")}, doubling, false},
+      {"one rule past a megabyte at once", {entry("L", QString(2000, 'x'))}, {{"x", QString(1000, 'y')}}, false},
+      {"every field short, all of them far longer than before",
+       TVok2EntryArray(2000, entry("L", "x", "x", "x", "x")),
+       {{"x", QString(300, 'y')}},
+       false},
+      {"some growth is fine", {entry("L", "ae", "oe")}, {{"ae", QStringLiteral("æ")}, {"oe", "o-e"}}, true},
+      {"a field may reach a megabyte", {entry("L", "x")}, {{"x", QString(1000, 'x')}, {"xx", QString(2000, 'x')}},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TVok2EntryArray entries = c.entries;
+    EXPECT_EQ(vok2_applyRules(entries, c.rules), c.converted);
+    if (!c.converted) EXPECT_EQ(entries, c.entries);
+  }
+  std::optional<QString> grown = rules_applyWithin("x", doubling, 1024);
+  EXPECT_FALSE(grown.has_value());
+  grown = rules_applyWithin("x", TConversionRuleArray(doubling.begin(), doubling.begin() + 10), 1024);
+  ASSERT_TRUE(grown.has_value());
+  EXPECT_EQ(grown->size(), 1024);
 }
 
 }  // namespace

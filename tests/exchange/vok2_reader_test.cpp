@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include "base/safe_files.h"
 #include "exchange/vok2_reader.h"
 
 namespace {
@@ -130,6 +133,53 @@ TEST(Vok2Reader, RefusesWhatIsNotWellFormedXml) {
       "<r><h/><v><l>a & b</l></v></r>",
   };
   for (const char* bytes : cases) EXPECT_FALSE(readVok2(bytes).has_value()) << bytes;
+}
+
+// A tree of deeply nested elements took seconds to build and its recursive
+// walks and teardown ran out of stack; read as a stream, depth costs nothing.
+// Read on a thread with a small stack, so a recursion over the depth fails.
+TEST(Vok2Reader, DeepNestingReadsInOnePass) {
+  constexpr int kDepth = 40000;
+  QByteArray bytes = "<r><h/><v><l>";
+  for (int i = 0; i < kDepth; ++i) bytes += "<x>";
+  bytes += "deep";
+  for (int i = 0; i < kDepth; ++i) bytes += "</x>";
+  bytes += "</l><a>x</a></v></r>";
+  std::optional<TVok2EntryArray> entries;
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 256 * 1024);
+  struct Work {
+    QByteArray* bytes;
+    std::optional<TVok2EntryArray>* entries;
+  } work{&bytes, &entries};
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(
+                &thread, &attributes,
+                [](void* argument) -> void* {
+                  auto* w = static_cast<Work*>(argument);
+                  *w->entries = readVok2(*w->bytes);
+                  return nullptr;
+                },
+                &work),
+            0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+  ASSERT_TRUE(entries.has_value());
+  EXPECT_EQ(*entries, TVok2EntryArray{entry("deep", "x", "", "", "")});
+}
+
+TEST(Vok2Reader, RefusesAFieldLongerThanAMegabyte) {
+  for (const qsizetype length : {kLongestInputField / 4, kLongestInputField + 1}) {
+    const QByteArray bytes = "<r><h/><v><l>L</l><a>" + QByteArray(length, 'a') + "</a></v></r>";
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    bool tooLong = true;
+    const auto entries = vok2_read(buffer, &tooLong);
+    EXPECT_EQ(entries.has_value(), length <= kLongestInputField);
+    EXPECT_EQ(tooLong, length > kLongestInputField);
+  }
 }
 
 }  // namespace

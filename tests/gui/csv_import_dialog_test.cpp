@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "base/preferences.h"
 #include "data/database.h"
 #include "data/settings.h"
@@ -119,11 +121,20 @@ TEST_F(CsvImportDialog, RefusesMissingAndUnreadableFilesKeepingTheGrid) {
   click("BitBtnReadCSV");
   findNamed<QLineEdit>(dialog, "EditFilename")->setText(user.filePath("missing.csv"));
   click("BitBtnReadCSV");
+  // A folder, a FIFO (never waited on) and a device (never read without end) say what they are.
+  const QString fifo = user.filePath("pipe.csv");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const QString& name : {user.path(), fifo, QStringLiteral("/dev/zero")}) {
+    findNamed<QLineEdit>(dialog, "EditFilename")->setText(name);
+    click("BitBtnReadCSV");
+  }
   QFile::setPermissions(user.filePath("words.csv"), QFileDevice::WriteOwner);
   const bool unreadable = !QFile(user.filePath("words.csv")).open(QIODevice::ReadOnly);  // root reads anyway
   findNamed<QLineEdit>(dialog, "EditFilename")->setText(user.filePath("words.csv"));
   click("BitBtnReadCSV");
-  QStringList expected = {"Please enter a file name!", "The file does not exist."};
+  const QString notRegular = "\"%1\" is not a regular file (a folder, a device, a pipe or a link loop).";
+  QStringList expected = {"Please enter a file name!", "The file does not exist.", notRegular.arg(user.path()),
+                          notRegular.arg(fifo), notRegular.arg("/dev/zero")};
   if (unreadable) expected << "The file cannot be loaded. Maybe is it in use by another program?";
   EXPECT_EQ(messages.texts(), expected);
   EXPECT_EQ(dialog.gridModel()->rowCount(), 1);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/ui/form_main.h"
 #include "data/database.h"
@@ -145,6 +149,43 @@ TEST_F(ExportDialog, CsvExportRefusesAsksAndWrites) {
                          "The file already exists. What do you want to do?", "The CSV export is completed."}));
   EXPECT_EQ(messages.questionButtons.front(), (QStringList{"Overwrite the file!", "Do not overwrite the file!"}));
   EXPECT_TRUE(readTextFile(path).startsWith("tree\t"));
+}
+
+// The open vocabulary file, however it is reached, is never written over,
+// nor is anything but a regular file replaced.
+TEST_F(ExportDialog, NeverWritesOverTheOpenFileOrSomethingOtherThanAFile) {
+  const QString hardLink = user.filePath("hard.vok5");
+  ASSERT_EQ(::link(QFile::encodeName(file.path()).constData(), QFile::encodeName(hardLink).constData()), 0);
+  const QString fifo = user.filePath("pipe.csv");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QByteArray before = readTextFile(file.path()).toUtf8();
+  const QString isInput = "\"%1\" is a file being read or the open vocabulary file and cannot be written. Please "
+                          "choose another file name.";
+  const QString notRegular = "\"%1\" is not a regular file (a folder, a device, a pipe or a link loop).";
+  const struct {
+    int tab;
+    const char* edit;
+    const char* button;
+    QString path;
+    QString message;
+  } cases[] = {
+      {1, "EditCSVExportFilename", "BitBtnCSVExport", file.path(), isInput.arg(file.path())},
+      {1, "EditCSVExportFilename", "BitBtnCSVExport", hardLink, isInput.arg(hardLink)},
+      {2, "EditHTMLExportFilename", "BitBtnHTMLExport", file.directory() + "/./fixture.vok5",
+       isInput.arg(file.directory() + "/./fixture.vok5")},
+      {1, "EditCSVExportFilename", "BitBtnCSVExport", fifo, notRegular.arg(fifo)},
+      {2, "EditHTMLExportFilename", "BitBtnHTMLExport", user.path(), notRegular.arg(user.path())},
+  };
+  for (const auto& c : cases) {
+    dialog.prepare(c.tab);
+    messages.clear();
+    messages.questionAnswers = {0};
+    findNamed<QLineEdit>(dialog, c.edit)->setText(c.path);
+    click(c.button);
+    EXPECT_EQ(messages.texts(), QStringList{c.message});
+  }
+  EXPECT_EQ(readTextFile(file.path()).toUtf8(), before);
+  EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
 }
 
 TEST_F(ExportDialog, CsvExportReadsBackIntoANewFile) {

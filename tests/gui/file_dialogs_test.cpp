@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -9,6 +11,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include "gui/widget_lookup.h"
 #include "data/start_lists.h"
@@ -139,6 +143,39 @@ TEST_F(NewFileDialogTest, ExistingFileIsOverwrittenOnlyWhenConfirmed) {
   EXPECT_EQ(db_getFileName(), existing);
   EXPECT_EQ(titleOfOpenFile(), "New");
   EXPECT_EQ(db_getSetting(QStringLiteral("DescriptionLanguage2")), "French");
+}
+
+// Replacing the open file would pull it from under the program; a FIFO or a
+// folder is no file to replace.
+TEST_F(NewFileDialogTest, NeverReplacesTheOpenFileOrSomethingOtherThanAFile) {
+  VocabularyFixture open;
+  ASSERT_TRUE(db_openDatabase(open.path()));
+  const QString fifo = m_user.filePath(QStringLiteral("pipe.vok5"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString folder = m_user.filePath(QStringLiteral("folder.vok5"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QByteArray before = readTextFile(open.path()).toUtf8();
+  enter(QStringLiteral("New"), QStringLiteral("German"), QStringLiteral("French"));
+  const QString isInput = "\"%1\" is a file being read or the open vocabulary file and cannot be written. Please "
+                          "choose another file name.";
+  const QString notRegular = "\"%1\" is not a regular file (a folder, a device, a pipe or a link loop).";
+  const struct {
+    QString chosen;
+    QString message;
+  } cases[] = {{open.path(), isInput.arg(open.path())},
+               {fifo, notRegular.arg(fifo)},
+               {folder, notRegular.arg(folder)}};
+  for (const auto& c : cases) {
+    m_messages.clear();
+    m_messages.fileAnswers = {c.chosen};
+    m_messages.questionAnswers = {0};
+    click(m_dialog, "BitBtnCreateNew");
+    EXPECT_EQ(m_messages.texts(), QStringList{c.message});
+    EXPECT_TRUE(m_dialog.isVisible());
+  }
+  EXPECT_EQ(db_getFileName(), open.path());
+  EXPECT_EQ(readTextFile(open.path()).toUtf8(), before);
+  EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
 }
 
 TEST_F(NewFileDialogTest, EscapeClosesWithoutCreating) {

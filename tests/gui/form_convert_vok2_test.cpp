@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "app/ui/form_main.h"
 #include "base/preferences.h"
 #include "exchange/ui/form_convert_vok2.h"
@@ -155,6 +157,9 @@ TEST_F(ConvertVok2Dialog, LoadsTheChosenFileAndRemembersItsFolder) {
 TEST_F(ConvertVok2Dialog, RefusesToLoadWithoutAReadableDocument) {
   loadSample();
   writeTextFile(m_user.filePath("broken.vok2"), "<root><header/><entry>");
+  const QString fifo = m_user.filePath("pipe.vok2");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString notRegular = "\"%1\" is not a regular file (a folder, a device, a pipe or a link loop).";
   const struct {
     const char* name;
     QString fileName;
@@ -164,7 +169,9 @@ TEST_F(ConvertVok2Dialog, RefusesToLoadWithoutAReadableDocument) {
       {"dialog cancelled, edit empty", "", true, "Please enter a filename for the vok2 file."},
       {"blanks only", "   ", false, "Please enter a filename for the vok2 file."},
       {"missing file", m_user.filePath("gone.vok2"), false, "The .vok2 file does not exist."},
-      {"folder", m_user.filePath("old"), false, "The .vok2 file does not exist."},
+      {"folder", m_user.filePath("old"), false, notRegular.arg(m_user.filePath("old"))},
+      {"FIFO, never waited on", fifo, false, notRegular.arg(fifo)},
+      {"device, never read without end", "/dev/zero", false, notRegular.arg("/dev/zero")},
       {"malformed XML", m_user.filePath("broken.vok2"), false, "There was an error while loading the XML file."},
   };
   for (const auto& c : cases) {
@@ -376,6 +383,53 @@ TEST_F(ConvertVok2Dialog, WritesTheCsvFile) {
   // One box per failure, each an error like the refused overwrite's "Output file not saved.".
   for (const ScriptedMessages::Shown& box : m_messages.shown) EXPECT_EQ(box.icon, MessageInterface::Icon::Error);
   EXPECT_FALSE(QFile::exists(m_user.filePath("no/such/folder/out.csv")));
+}
+
+// The files read into the dialog are never written over: the CSV file and a
+// saved rules table take other names.
+TEST_F(ConvertVok2Dialog, NeverWritesOverTheFilesItRead) {
+  const QString rulesFile = m_user.filePath("mine.rules");
+  writeTextFile(rulesFile, "0xC30xA9\n\xC3\xA9\n");
+  loadSample();
+  m_messages.fileAnswers = {rulesFile};
+  click("SpeedButtonImportTable");
+  const QByteArray vok2Before = kSampleVok2;
+  const QString isInput = "\"%1\" is a file being read or the open vocabulary file and cannot be written. Please "
+                          "choose another file name.";
+  for (const QString& output : {m_vok2, m_user.filePath("old/../old/words.vok2"), rulesFile}) {
+    m_messages.clear();
+    m_messages.questionAnswers = {0};
+    m_csvEdit->setText(output);
+    click("BitBtnSave");
+    EXPECT_EQ(m_messages.texts(), QStringList{isInput.arg(output)});
+  }
+  // Saving the table over the .vok2 file it converts.
+  m_messages.clear();
+  m_messages.fileAnswers = {m_user.filePath("old/words")};
+  m_messages.questionAnswers = {0};
+  QFile::link(m_vok2, m_user.filePath("old/words.rules"));
+  click("SpeedButtonExportTable");
+  EXPECT_EQ(m_messages.texts(), QStringList{isInput.arg(m_user.filePath("old/words.rules"))});
+  QFile vok2(m_vok2);
+  ASSERT_TRUE(vok2.open(QIODevice::ReadOnly));
+  EXPECT_EQ(vok2.readAll(), vok2Before);
+  EXPECT_EQ(readTextFile(rulesFile), QString::fromUtf8("0xC30xA9\n\xC3\xA9\n"));
+}
+
+// Rules that grow the text ("x" to "xx" in many pairs) would never finish.
+TEST_F(ConvertVok2Dialog, RulesThatGrowTheTextWithoutEndAreStopped) {
+  loadSample();
+  QByteArray doubling;
+  for (int i = 0; i < 40; ++i) doubling += "a\naa\n";
+  writeTextFile(m_user.filePath("grow.rules"), doubling);
+  m_messages.fileAnswers = {m_user.filePath("grow.rules")};
+  click("SpeedButtonImportTable");
+  m_messages.clear();
+  click("BitBtnConvert");
+  EXPECT_EQ(m_messages.texts(), QStringList{"The conversion rules make the text grow too much (a field beyond 1 MB or "
+                                            "all texts beyond eight times their length). The conversion was stopped; "
+                                            "nothing was changed."});
+  EXPECT_EQ(tableText(*m_grid, 0, 2), "caf0xC30xA9");
 }
 
 TEST_F(ConvertVok2Dialog, ChoosesAnExistingCsvFileInTheOutputFolder) {

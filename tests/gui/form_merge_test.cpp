@@ -13,11 +13,14 @@
 #include "app/ui/form_main.h"
 #include "controls/ui/file_action_list_view.h"
 #include "exchange/ui/form_merge.h"
+#include "data/database.h"
 #include "support/qt_printers.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
 #include "support/vocabulary_fixture.h"
 #include "widget_lookup.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -158,6 +161,26 @@ TEST(MergeMenu, OpensFromTheStartPageOnly) {
   });
   findNamed<QAction>(window, "MenuItemSettings")->trigger();
   EXPECT_EQ(shown, "FormSettings");
+}
+
+TEST_F(MergeDialog, TheOpenVocabularyFileIsNeverTheOutput) {
+  VocabularyFixture open;
+  ASSERT_TRUE(db_openDatabase(open.path()));
+  const QString hardLink = dir.filePath("open.vok5");
+  ASSERT_EQ(::link(QFile::encodeName(open.path()).constData(), QFile::encodeName(hardLink).constData()), 0);
+  const QByteArray before = fileBytes(open.path());
+  files()->SetFiles({first.path(), second.path()});
+  for (const QString& name : {open.path(), hardLink}) {
+    messages.clear();
+    output()->setText(name);
+    messages.questionAnswers = {0};
+    start();
+    EXPECT_EQ(messages.texts(), QStringList{"\"" + name + "\" is a file being read or the open vocabulary file and "
+                                            "cannot be written. Please choose another file name."});
+    EXPECT_EQ(log(), QStringList{""});
+  }
+  EXPECT_EQ(fileBytes(open.path()), before);
+  db_free();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "base/helper_functions.h"
 #include "base/messages.h"
 #include "base/preferences.h"
+#include "base/safe_files.h"
 #include "data/start_lists.h"
 #include "base/ui/icon_theme.h"
 #include "data/database.h"
@@ -160,18 +161,17 @@ void TFormNew::createNew() {
       messageInterface().chooseSaveFile(rs::rsvocsavedialogtitle(), rs::rsvocsavedialogfilter(), QString());
   if (chosen.isEmpty()) return;
   const QString path = withVocabularyExtension(chosen);
+  // The open file would be replaced under the program's feet.
+  if (const QString problem = outputFileProblem(path, {db_getFileName()}); !problem.isEmpty()) {
+    showErrorMessage(problem);
+    return;
+  }
   if (QFileInfo::exists(path)) {
     const int answer = messageInterface().askQuestion(
         rs::rsmessageboxquestion(), rs::rsmiscfileexistswhattodo(),
         {rs::rsmiscfileexistsoverwrite(), rs::rsmiscfileexistsdonotoverwrite()}, DoNotOverwrite);
     // Closing the question without a choice keeps the file, like the safe button.
     if (answer != Overwrite) return;
-    // Creating over a file that is still there would add the new tables to
-    // its contents, so an undeletable file stops here.
-    if (!QFile::remove(path)) {
-      showErrorMessage(rs::rsnewcannotreplacefile());
-      return;
-    }
   }
   if (!db_createDatabase(path, title, language1, language2)) {
     // Nothing is open, so there is no dashboard to show: back to the start page.

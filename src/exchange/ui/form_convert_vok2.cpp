@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
 #include <QTableWidget>
@@ -22,9 +21,11 @@
 #include "base/helper_functions.h"
 #include "base/messages.h"
 #include "base/preferences.h"
+#include "base/safe_files.h"
 #include "base/ui/function_icons.h"
 #include "base/ui/grid_tab_keys.h"
 #include "base/ui/icon_theme.h"
+#include "data/database.h"
 #include "exchange/vok2_conversion.h"
 #include "exchange/vok2_csv_writer.h"
 #include "resources/resource_strings.h"
@@ -278,6 +279,8 @@ void TFormConvertVok2::showMe() {
 void TFormConvertVok2::resetForOpening() {
   m_editFilenameVok2->clear();
   m_editOutputFilename->clear();
+  m_loadedVok2.clear();
+  m_loadedRules.clear();
   applyUserFont(*m_gridVocabulary);
   applyUserFont(*m_gridConversion);
   m_entries = {TVok2Entry{}};
@@ -348,24 +351,38 @@ void TFormConvertVok2::BitBtnLoadVok2Click() {
     showErrorMessage(rs::rsvok2filenamevok2empty());
     return;
   }
-  if (!QFileInfo(fileName).isFile()) {
+  QFile file;
+  const InputProblem problem = openInputFile(file, fileName);
+  if (problem == InputProblem::Missing) {
     showErrorMessage(rs::rsvok2filedoesnotexist());
     return;
   }
-  QFile file(fileName);
+  if (problem == InputProblem::NotRegular || problem == InputProblem::TooLarge) {
+    showErrorMessage(inputProblemMessage(problem, fileName));
+    return;
+  }
+  bool fieldTooLong = false;
   std::optional<TVok2EntryArray> entries;
-  if (file.open(QIODevice::ReadOnly)) entries = vok2_read(file);
+  if (problem == InputProblem::None) entries = vok2_read(file, &fieldTooLong);
   if (!entries) {
-    showErrorMessage(rs::rsvok2erroropeningxml());
+    showErrorMessage(fieldTooLong ? rs::format(rs::rsfieldtoolong(), {fileName}) : rs::rsvok2erroropeningxml());
     return;
   }
   m_entries = std::move(*entries);
+  m_loadedVok2 = fileName;
   fillVocabularyGrid();
   updateCandidateCount();
 }
 
+QStringList TFormConvertVok2::readFiles() const {
+  return {m_loadedVok2, trimText(m_editFilenameVok2->text()), m_loadedRules, db_getFileName()};
+}
+
 void TFormConvertVok2::BitBtnConvertClick() {
-  vok2_applyRules(m_entries, rulesFromTable());
+  if (!vok2_applyRules(m_entries, rulesFromTable())) {
+    showErrorMessage(rs::rsconversiontoolong());
+    return;
+  }
   // The empty row of a fresh opening stays unnumbered.
   const QString firstNumber = m_gridVocabulary->rowCount() > 0 ? cellText(*m_gridVocabulary, 0, 0) : QString();
   const int row = m_gridVocabulary->currentRow();
@@ -420,11 +437,14 @@ void TFormConvertVok2::SpeedButtonImportTableClick() {
                                                            rs::rsrulesopendialogfilter(), existingFolderOrEmpty(folder));
   if (!chosen.isEmpty()) {
     writePreference(QString::fromLatin1(pref::RulesDirectory), folderOf(chosen));
-    QFile file(chosen);
-    if (file.open(QIODevice::ReadOnly))
+    QFile file;
+    const InputProblem problem = openInputFile(file, chosen);
+    if (problem == InputProblem::None) {
       fillConversionTable(rules_read(file));
-    else
-      showErrorMessage(file.errorString());
+      m_loadedRules = chosen;
+    } else {
+      showErrorMessage(inputProblemMessage(problem, chosen));
+    }
   }
   m_gridConversion->resizeColumnsToContents();
 }
@@ -436,14 +456,18 @@ void TFormConvertVok2::SpeedButtonExportTableClick() {
   if (chosen.isEmpty()) return;
   writePreference(QString::fromLatin1(pref::RulesDirectory), folderOf(chosen));
   const QString fileName = withExtension(chosen, QStringLiteral(".rules"));
+  if (const QString problem = outputFileProblem(fileName, readFiles()); !problem.isEmpty()) {
+    showErrorMessage(problem);
+    return;
+  }
   // "Not saved" is an error box whatever the reason, as for the CSV file.
   if (QFileInfo::exists(fileName) && !askYesNoQuestion(rs::rsrulesfilealreadyexistsoverwrite(), DefaultAnswer::No)) {
     showErrorMessage(rs::rsrulesfilenotsaved());
     return;
   }
   // A failed write must not pass for a saved table, nor leave half a file.
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly) || !rules_write(file, rulesFromTable()) || !file.commit()) {
+  StagedFile file(fileName);
+  if (!file.open() || !rules_write(file.device(), rulesFromTable()) || !file.commit()) {
     showErrorMessage(rs::rsrulesfilenotsaved());
     return;
   }
@@ -464,14 +488,18 @@ void TFormConvertVok2::BitBtnSaveClick() {
     showErrorMessage(rs::rsvok2filenamecsvempty());
     return;
   }
+  if (const QString problem = outputFileProblem(fileName, readFiles()); !problem.isEmpty()) {
+    showErrorMessage(problem);
+    return;
+  }
   if (QFileInfo::exists(fileName) && !askYesNoQuestion(rs::rsvok2csvalreadyexists(), DefaultAnswer::No)) {
     showErrorMessage(rs::rsvok2exportfilenotsaved());
     return;
   }
   // Written beside the target and renamed at the end, so a failed write
   // leaves any former file as it was.
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly) || !vok2_writeCsv(file, m_entries) || !file.commit()) {
+  StagedFile file(fileName);
+  if (!file.open() || !vok2_writeCsv(file.device(), m_entries) || !file.commit()) {
     // One box for one failure, and "not saved" is an error as after a refused overwrite.
     showErrorMessage(rs::rsvok2errorwritingcsvfile() + QLatin1Char('\n') + rs::rsvok2exportfilenotsaved());
     return;

@@ -55,7 +55,12 @@ private:
   void renumberConversionTable();
   void updateCandidateCount();
 
+  // Files read into the dialog, which no output may replace.
+  QStringList readFiles() const;
+
   TVok2EntryArray m_entries;
+  QString m_loadedVok2;
+  QString m_loadedRules;
   bool m_activated = false;
 
   QLabel* m_labelVok2File = nullptr;

@@ -274,29 +274,23 @@ void TFormCSVImport::BitBtnReadCSVClick() {
     return;
   }
   const QString path = trimText(m_filename->text());
-  if (!QFileInfo(path).isFile()) {
-    showErrorMessage(rs::rsmessageboxfiledoesnotexist());
-    return;
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    showErrorMessage(rs::rsmiscfileerrormaybeopen());
-    return;
-  }
   QProgressDialog progress(rs::rscsvimportreading(), tr("Cancel"), 0, 1000, this);
   progress.setObjectName(QStringLiteral("ProgressDialogCSV"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(400);
   progress.setValue(0);
-  WaitCursor wait;
-  std::optional<CsvTable> table =
-      csv_readDevice(file, csv_separatorFromPosition(separatorPosition()), [&progress](int permille) {
-        progress.setValue(permille);  // a window-modal dialog also keeps the window painted
-        return !progress.wasCanceled();
-      });
+  QString error;
+  std::optional<CsvTable> table;
+  {
+    WaitCursor wait;
+    table = csv_readFile(path, csv_separatorFromPosition(separatorPosition()), &error, [&progress](int permille) {
+      progress.setValue(permille);  // a window-modal dialog also keeps the window painted
+      return !progress.wasCanceled();
+    });
+  }
   progress.reset();
   if (!table) {
-    if (!progress.wasCanceled()) showErrorMessage(rs::rsmiscfileerrormaybeopen());
+    if (!error.isEmpty()) showErrorMessage(error);
     return;
   }
   fillGrid(std::move(*table), true);

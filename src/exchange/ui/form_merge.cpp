@@ -12,8 +12,10 @@
 
 #include "base/helper_functions.h"
 #include "base/messages.h"
+#include "base/safe_files.h"
 #include "base/ui/icon_theme.h"
 #include "controls/ui/file_action_list_view.h"
+#include "data/database.h"
 #include "dialogs/new_file.h"
 #include "editing/wait_cursor.h"
 #include "exchange/merge_vok5.h"
@@ -151,6 +153,11 @@ void TFormMerge::BitBtnStartMergeClick() {
   const QString output = trimText(m_output->text());
   if (output.isEmpty()) {
     showErrorMessage(rs::rsmergeoutputfilenameempty());
+    return;
+  }
+  // The engine refuses the inputs; the file open in the main window is ours to protect.
+  if (const QString problem = outputFileProblem(output, {db_getFileName()}); !problem.isEmpty()) {
+    showErrorMessage(problem);
     return;
   }
   if (QFileInfo::exists(output)) {

@@ -14,7 +14,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "base/helper_functions.h"
+#include "base/safe_files.h"
 #include "base/messages.h"
 #include "base/ui/function_icons.h"
 #include "base/ui/grid_tab_keys.h"
@@ -355,6 +355,11 @@ bool TFormOutput::refusesExport(const std::vector<int>& fields) const {
 }
 
 bool TFormOutput::mayWrite(const QString& path) const {
+  // The open vocabulary file is the one input here.
+  if (const QString problem = outputFileProblem(path, {db_getFileName()}); !problem.isEmpty()) {
+    showErrorMessage(problem);
+    return false;
+  }
   if (!QFileInfo::exists(path)) return true;
   const int answer =
       messageInterface().askQuestion(rs::rsmessageboxquestion(), rs::rsmiscfileexistswhattodo(),
@@ -382,9 +387,10 @@ void TFormOutput::BitBtnCSVExportClick() {
   bool written = false;
   {
     WaitCursor wait;
-    QSaveFile file(path);
-    written = file.open(QIODevice::WriteOnly) &&
-              export_writeCsv(file, export_selectedValues(m_vocabulary->rows(), m_vocabulary->checks(), fields),
+    StagedFile file(path);
+    written = file.open() &&
+              export_writeCsv(file.device(),
+                              export_selectedValues(m_vocabulary->rows(), m_vocabulary->checks(), fields),
                               csv_separatorFromPosition(m_separator->currentIndex())) &&
               file.commit();
   }
@@ -430,9 +436,9 @@ void TFormOutput::BitBtnHTMLExportClick() {
   bool written = false;
   {
     WaitCursor wait;
-    QSaveFile file(path);
+    StagedFile file(path);
     const QByteArray bytes = export_html(*sheet).toUtf8();
-    written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    written = file.open() && file.device().write(bytes) == bytes.size() && file.commit();
   }
   if (written)
     showInformationMessage(rs::rsoutputhtmlexportcompleted());
