@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/file_checks.h"
 #include "base/helper_functions.h"
 #include "data/connection.h"
 #include "data/definitions.h"
@@ -151,6 +152,9 @@ private:
     for (int n = 1; n <= m_inputs.size(); ++n) {
       const QString& path = m_inputs.at(n - 1);
       const QFileInfo info(path);
+      // SQLite would call a folder a disk I/O error, Qt a name too long missing.
+      if (const QString problem = fileProblem(path, {}); !problem.isEmpty())
+        throw MergeError(rs::format(rs::rsmergeinputnotafile(), {num(n), problem}));
       if (!info.exists())
         throw MergeError(fmt("Input file #%s does not exist: \"%s\".", {num(n), path}));
       if (mergeSameFile(path, m_output))
@@ -260,7 +264,8 @@ private:
     // The whole output is written in one transaction: a page cache large
     // enough for it keeps SQLite from spilling pages to the file midway.
     m_database->exec("PRAGMA cache_size = -65536");
-    m_transaction = std::make_unique<SQLite::Transaction>(*m_database);
+    // Takes the write lock now, so another program holding it is waited for.
+    m_transaction = std::make_unique<SQLite::Transaction>(*m_database, SQLite::TransactionBehavior::IMMEDIATE);
     m_database->exec("PRAGMA foreign_keys = OFF;");
     m_database->exec("CREATE TEMP TABLE merge_lesson_map (old INTEGER PRIMARY KEY, new INTEGER)");
     log(QStringLiteral("Output: creating schema..."));

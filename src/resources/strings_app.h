@@ -34,6 +34,9 @@
   X(rsmessageboxreallyquit, "Really quit program?")                                                              \
   X(rserroroccurredprogramexit, "An error occurred. The program will exit.")                                     \
   X(rsmessageboxfiledoesnotexist, "The file does not exist.")                                                    \
+  X(rsfilenametoolong, "The name \"%s\" is longer than the system allows for a file.") \
+  X(rsfileisfolder, "\"%s\" is a folder, not a file.") \
+  X(rsfilenotregular, "\"%s\" is not a regular file.") \
   X(rsmiscfileisreadonly, "The file is read-only.\rWortholm needs to write to the file, so this file cannot be opened.") \
   X(rsmessageboxfiledatabaseerror, "The file cannot be loaded. The database has errors.")                        \
   X(rsformatdate, "yyyy\"/\"mm\"/\"dd")                                                                          \
