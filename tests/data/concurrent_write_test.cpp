@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "data/database.h"
 #include "data/lessons.h"
@@ -28,6 +29,8 @@ struct WriteCase {
   std::function<bool(const VocabularyFixture&, const FileIds&)> write;
   const char* check;  // SQL giving 1 when the write is in the file
 };
+
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.kind; }
 
 TVocabularyItem newItem(std::int64_t lesson) {
   TVocabularyItem item;

@@ -140,11 +140,11 @@ TEST_F(DatabaseTest, FilesThatAreNotVocabularyFilesAreLeftUntouched) {
     EXPECT_EQ(fileHash(path), before) << path.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
   }
-  // A text file: the library's own message first, then the missing first table.
+  // A text file: one message that says so, no missing table after it.
   messages.clear();
   db_openDatabase(text, true);
-  ASSERT_EQ(messages.shown.size(), 2u);
-  EXPECT_EQ(messages.shown[1].text, "The table Lessons is missing in the vocabulary file.");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "The vocabulary file is damaged: file is not a database");
 }
 
 TEST_F(DatabaseTest, OpeningAMissingFileCreatesNothing) {
