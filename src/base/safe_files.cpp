@@ -117,6 +117,17 @@ QString inputProblemMessage(InputProblem problem, const QString& name) {
   return {};
 }
 
+QString fileProblem(const QString& path, const QString& missingText) {
+  struct stat status {};
+  if (stat(fileNameBytes(path).constData(), &status) != 0) {
+    if (errno == ENAMETOOLONG) return rs::format(rs::rsfilenametoolong(), {shownName(path)});
+    return errno == ELOOP ? rs::format(rs::rsfilenotregular(), {shownName(path)}) : missingText;
+  }
+  if (S_ISDIR(status.st_mode)) return rs::format(rs::rsfileisfolder(), {shownName(path)});
+  if (!S_ISREG(status.st_mode)) return rs::format(rs::rsfilenotregular(), {shownName(path)});
+  return {};
+}
+
 bool isSameFile(const QString& a, const QString& b) {
   if (a.isEmpty() || b.isEmpty()) return false;
   if (expanded(a) == expanded(b)) return true;

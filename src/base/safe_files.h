@@ -34,6 +34,12 @@ InputProblem openInputFile(QFile& file, const QString& name, qint64 maxBytes = k
 // caller words in its own way; names the file.
 QString inputProblemMessage(InputProblem problem, const QString& name);
 
+// Why `path` cannot be read as a file, as one message naming it: a name
+// longer than the system allows, a folder, a device, pipe or link loop;
+// `missingText` when nothing can be found there. Empty for a regular file.
+// Qt alone would call a name that is too long missing.
+QString fileProblem(const QString& path, const QString& missingText);
+
 // Whether two names reach the same file: equal once made absolute and
 // normalised, equal with links resolved, or, for existing files, the same
 // device and inode (hard links).

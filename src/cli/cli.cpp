@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "base/safe_files.h"
 #include "cli/collected_messages.h"
 #include "data/database.h"
 #include "resources/resource_strings.h"
@@ -138,8 +139,9 @@ std::optional<Arguments> parseArguments(const char* name, const QStringList& arg
 }
 
 bool openVocabularyFile(const QString& path) {
-  if (!QFileInfo(path).isFile()) {
-    printError(path + QStringLiteral(": ") + rs::rsmessageboxfiledoesnotexist());
+  if (const QString problem = fileProblem(path, path + QStringLiteral(": ") + rs::rsmessageboxfiledoesnotexist());
+      !problem.isEmpty()) {
+    printError(problem);
     return false;
   }
   CollectedMessages messages;

@@ -60,10 +60,11 @@ int report(const QStringList& args) {
     CollectedMessages quiet;
     if (QFileInfo(path).isFile()) setVocabularyFileInfos(path, infos, false);
   }
-  if (infos.TotalItems < 0 || !openVocabularyFile(path)) {
-    if (infos.TotalItems < 0 && QFileInfo(path).isFile()) openVocabularyFile(path);  // says why
+  if (infos.TotalItems < 0) {
+    if (openVocabularyFile(path)) db_free();  // says why it cannot be read
     return kFailure;
   }
+  if (!openVocabularyFile(path)) return kFailure;
   const QJsonObject object{
       {QStringLiteral("file"), shownFileName(path)},
       {QStringLiteral("size"), static_cast<qint64>(QFileInfo(path).size())},
@@ -86,8 +87,8 @@ int check(const QStringList& args) {
   if (!parsed) return exitCode;
   const QString path = absolutePath(parsed->positional().first());
   QStringList problems;
-  if (!QFileInfo(path).isFile()) {
-    problems << rs::rsmessageboxfiledoesnotexist();
+  if (const QString problem = fileProblem(path, rs::rsmessageboxfiledoesnotexist()); !problem.isEmpty()) {
+    problems << problem;
   } else {
     CollectedMessages messages;
     const bool opened = db_openDatabase(path, true);

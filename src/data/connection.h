@@ -32,6 +32,10 @@ std::unique_ptr<SQLite::Database> openConnection(const QString& name, int flags)
 // Whether an error is another connection's lock (busy or locked).
 bool isBusyError(const std::exception& error);
 
+// The message for a failed write: the library's, unless the file has used up
+// the numbers of a key, which SQLite reports as a full disk.
+QString writeErrorMessage(const std::exception& error);
+
 inline QString text(const SQLite::Column& column) {
   return column.isNull() ? QString() : QString::fromUtf8(column.getText());
 }
@@ -56,17 +60,20 @@ T guarded(T fallback, F&& fn) {
 }
 
 // Runs fn inside its own transaction and commits; rolls back, reports and
-// returns false on any error.
+// returns false on any error. The transaction takes the write lock at once:
+// one that read first could not wait for another program's write (SQLite
+// refuses at once to avoid a deadlock), while BEGIN IMMEDIATE waits out the
+// busy timeout.
 template <class F>
 bool guardedWrite(F&& fn) {
   try {
     SQLite::Database& db = connection();
-    SQLite::Transaction transaction(db);
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
     std::forward<F>(fn)(db);
     transaction.commit();
     return true;
   } catch (const std::exception& e) {
-    db_reportError(QString::fromUtf8(e.what()));
+    db_reportError(writeErrorMessage(e));
     return false;
   }
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "base/file_names.h"
 #include "base/messages.h"
 #include "base/safe_files.h"
 #include "data/connection.h"
@@ -59,6 +60,35 @@ bool isBusyError(const std::exception& error) {
   if (!sqlite) return false;
   const int code = sqlite->getErrorCode() & 0xff;
   return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+namespace {
+
+// Whether a key has reached the largest number SQLite can give: an
+// AUTOINCREMENT key never reuses a number, so the file takes no more rows.
+bool keyNumbersUsedUp() {
+  for (const char* sql : {"SELECT 1 FROM sqlite_sequence WHERE seq >= 9223372036854775807",
+                          "SELECT 1 FROM Lessons WHERE rowid = 9223372036854775807",
+                          "SELECT 1 FROM Settings WHERE rowid = 9223372036854775807",
+                          "SELECT 1 FROM Vocabulary WHERE rowid = 9223372036854775807",
+                          "SELECT 1 FROM Statistics WHERE rowid = 9223372036854775807"}) {
+    try {
+      SQLite::Statement query(connection(), sql);
+      if (query.executeStep()) return true;
+    } catch (const std::exception&) {
+      // A file without that table cannot have used it up.
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+QString writeErrorMessage(const std::exception& error) {
+  const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&error);
+  if (sqlite && (sqlite->getErrorCode() & 0xff) == SQLITE_FULL && keyNumbersUsedUp())
+    return rs::format(rs::rsdatabasefilefull(), {shownFileName(db_getFileName())});
+  return QString::fromUtf8(error.what());
 }
 
 }  // namespace dbx

@@ -91,6 +91,19 @@ private:
   std::vector<std::string> m_texts;  // alive until the statement ran
 };
 
+// A lesson is found by its name without the characters below 33 at both
+// ends, as db_addLesson stores names, so a writer never adds a second lesson
+// beside one another tool stored with blanks around its name ("Unit " for
+// "Unit"): the file would then be refused as ambiguous. An exact match wins
+// over one that only agrees once trimmed.
+const std::string kFindLesson = [] {
+  std::string blanks = "char(1";
+  for (int c = 2; c < 33; ++c) blanks += "," + std::to_string(c);
+  blanks += ")";
+  return "SELECT LessonsID FROM Lessons WHERE trim(Name, " + blanks + ") = trim(?1, " + blanks +
+         ") ORDER BY Name = ?1 DESC, LessonsID LIMIT 1";
+}();
+
 // Runs one bound write statement in its own transaction.
 template <class Bind>
 bool write(const char* sql, Bind&& bind) {
@@ -107,9 +120,9 @@ bool write(const char* sql, Bind&& bind) {
 
 bool db_existsLesson(const QString& name) {
   return dbx::guarded(false, [&] {
-    SQLite::Statement query(dbx::connection(), "SELECT COUNT(*) AS \"Total\" FROM Lessons WHERE Name=?;");
+    SQLite::Statement query(dbx::connection(), kFindLesson);
     dbx::bind(query, 1, name);
-    return query.executeStep() && query.getColumn(0).getInt() > 0;
+    return query.executeStep();
   });
 }
 
@@ -124,11 +137,9 @@ bool db_addLesson(const QString& name) {
 
 std::int64_t db_getLessonID(const QString& name) {
   return dbx::guarded(std::int64_t{-1}, [&] {
-    SQLite::Statement query(dbx::connection(), "SELECT LessonsID FROM Lessons WHERE Name=?;");
+    SQLite::Statement query(dbx::connection(), kFindLesson);
     dbx::bind(query, 1, name);
-    std::int64_t id = -1;
-    while (query.executeStep()) id = query.getColumn(0).getInt64();
-    return id;
+    return query.executeStep() ? query.getColumn(0).getInt64() : std::int64_t{-1};
   });
 }
 
@@ -152,9 +163,11 @@ void db_getLessonNames(QStringList& names) {
 }
 
 bool db_renameLesson(const QString& oldName, const QString& newName) {
-  return write("UPDATE Lessons SET Name=:PNAMENEW WHERE Name=:PNAMEOLD", [&](SQLite::Statement& q) {
+  const std::int64_t lessonId = db_getLessonID(oldName);
+  if (lessonId < 0) return false;
+  return write("UPDATE Lessons SET Name=:PNAMENEW WHERE LessonsID=:PLESSONID", [&](SQLite::Statement& q) {
     dbx::bind(q, ":PNAMENEW", trimText(newName));
-    dbx::bind(q, ":PNAMEOLD", trimText(oldName));
+    q.bind(":PLESSONID", lessonId);
   });
 }
 
@@ -439,7 +452,7 @@ bool db_addVocabularyItems(const TVocabularyItemArray& items) {
 
 bool db_addVocabularyItemsToLessons(const TVocabularyItemArray& items, const QStringList& lessonNames) {
   return dbx::guardedWrite([&](SQLite::Database& db) {
-    SQLite::Statement find(db, "SELECT LessonsID FROM Lessons WHERE Name=?;");
+    SQLite::Statement find(db, kFindLesson);
     SQLite::Statement addLesson(db, "INSERT INTO Lessons (Name) VALUES (?)");
     BatchedItemInsert insert(db);
     QHash<QString, std::int64_t> lessonIds;  // one look-up per distinct name

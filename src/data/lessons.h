@@ -18,18 +18,21 @@
 
 // ---- Lessons ----
 
-// Whether a lesson of exactly that name exists (case-sensitive). Default false.
+// Lessons are found by their name trimmed of characters below 33 at both ends
+// (case-sensitive), an exact match first.
+// Whether a lesson of that name exists. Default false.
 bool db_existsLesson(const QString& name);
 // Adds a lesson with the trimmed name unless a lesson of that trimmed name
 // exists already (then nothing is written and the result is false).
 bool db_addLesson(const QString& name);
-// LessonsID of the lesson of that name (the last one read); -1 when none.
+// LessonsID of the lesson of that name; -1 when none.
 std::int64_t db_getLessonID(const QString& name);
 // Name of the lesson; "" when none.
 QString db_getLessonName(std::int64_t lessonId);
 // Appends every lesson name in ascending order; the list is not cleared.
 void db_getLessonNames(QStringList& names);
-// Renames every lesson called oldName (both names trimmed).
+// Renames the lesson called oldName to the trimmed new name; false when there
+// is no such lesson.
 bool db_renameLesson(const QString& oldName, const QString& newName);
 // Deletes the lesson's items and the lesson in one transaction; its
 // statistics rows stay (db_deleteStatisticsOfLesson removes them).

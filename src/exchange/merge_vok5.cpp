@@ -162,12 +162,14 @@ private:
     if (m_inputs.isEmpty()) throw MergeError(QStringLiteral("Input file list is empty."));
     for (int n = 1; n <= m_inputs.size(); ++n) {
       const QString& path = m_inputs.at(n - 1);
-      // A FIFO would keep SQLite waiting for a writer, a device be read as a file.
+      // A FIFO would keep SQLite waiting for a writer, a device be read as a
+      // file, a folder be called a disk I/O error and a name too long missing.
       const InputProblem problem = checkInputFile(path, std::numeric_limits<qint64>::max());
       if (problem == InputProblem::Missing)
         throw MergeError(fmt("Input file #%s does not exist: \"%s\".", {num(n), shown(path)}));
-      if (problem == InputProblem::NotRegular)
-        throw MergeError(fmt("Input file #%s is not a regular file: \"%s\".", {num(n), shown(path)}));
+      if (problem != InputProblem::None)
+        throw MergeError(
+            rs::format(rs::rsmergeinputnotafile(), {num(n), fileProblem(path, inputProblemMessage(problem, path))}));
       if (isSameFile(path, m_output))
         throw MergeError(fmt("Output file must not be one of the input files. Output=\"%s\" matches input file #%s: "
                              "\"%s\".",
@@ -280,7 +282,8 @@ private:
     // The whole output is written in one transaction: a page cache large
     // enough for it keeps SQLite from spilling pages to the file midway.
     m_database->exec("PRAGMA cache_size = -65536");
-    m_transaction = std::make_unique<SQLite::Transaction>(*m_database);
+    // Takes the write lock now, so another program holding it is waited for.
+    m_transaction = std::make_unique<SQLite::Transaction>(*m_database, SQLite::TransactionBehavior::IMMEDIATE);
     m_database->exec("PRAGMA foreign_keys = OFF;");
     m_database->exec("CREATE TEMP TABLE merge_lesson_map (old INTEGER PRIMARY KEY, new INTEGER)");
     log(QStringLiteral("Output: creating schema..."));

@@ -38,6 +38,8 @@
   X(rsfiletoolarge, "\"%s\" is larger than 256 MB and is not read.")                                          \
   X(rsfieldtoolong, "\"%s\" holds a text longer than 1 MB and is not read.")                                   \
   X(rsfileoutputisinput, "\"%s\" is a file being read or the open vocabulary file and cannot be written. Please choose another file name.") \
+  X(rsfilenametoolong, "The name \"%s\" is longer than the system allows for a file.") \
+  X(rsfileisfolder, "\"%s\" is a folder, not a file.") \
   X(rsmiscfileisreadonly, "The file is read-only.\rWortholm needs to write to the file, so this file cannot be opened.") \
   X(rsmessageboxfiledatabaseerror, "The file cannot be loaded. The database has errors.")                        \
   X(rsformatdate, "yyyy\"/\"mm\"/\"dd")                                                                          \

@@ -8,5 +8,6 @@
   X(rsdatabaseambiguouslessonnames, "There are ambiguous lesson names!") \
   X(rsdatabasefiledamaged, "The vocabulary file is damaged: %s") \
   X(rsdatabasefilelocked, "The vocabulary file is locked by another program. Please try again later.") \
+  X(rsdatabasefilefull, "No more items can be added to the vocabulary file \"%s\": it has used up its numbers for new entries.") \
   X(rslessonsgridname, "Name") \
   X(rslessonsgridcount, "Count")

@@ -25,6 +25,7 @@
   X(rsrulesfilesaved, "Conversion rules successfully saved.") \
   X(rsmergeatleasttwoinputfiles, "Please select at least two distinct files to merge.") \
   X(rsmergeoutputfilenameempty, "The output file name can't be empty. Please select a file name.") \
+  X(rsmergeinputnotafile, "Input file #%s: %s") \
   X(rsmisctab, "(TAB)") \
   X(rsmessageboxenterfilename, "Please enter a file name!") \
   X(rsmiscfileerrormaybeopen, "The file cannot be loaded. Maybe is it in use by another program?") \

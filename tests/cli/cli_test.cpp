@@ -186,6 +186,52 @@ TEST_F(CliTest, CheckFindsProblemsAndSaysOkOtherwise) {
   EXPECT_EQ(cli({"check", m_user.filePath("none.vok5")}).exitCode, 1);
 }
 
+TEST_F(CliTest, WhatCannotBeReadIsNamedWithWhatIsWrong) {
+  const QString folder = m_user.path();
+  const QString longName = m_user.filePath(QString(300, 'a') + ".vok5");
+  QString longPath = m_user.path();
+  while (longPath.size() < 5000) longPath += "/folder";
+  const QString isFolder = "\"" + folder + "\" is a folder, not a file.";
+  const QString tooLong = "The name \"" + longName + "\" is longer than the system allows for a file.";
+  const QString pathTooLong = "The name \"" + longPath + "\" is longer than the system allows for a file.";
+  const struct {
+    QStringList args;
+    QString out;
+    QString err;
+  } cases[] = {
+      {{"report", folder, "--json"}, "", "wortholm-cli: " + isFolder + "\n"},
+      {{"report", longName, "--json"}, "", "wortholm-cli: " + tooLong + "\n"},
+      {{"lessons", longPath}, "", "wortholm-cli: " + pathTooLong + "\n"},
+      {{"check", folder}, isFolder + "\n", ""},
+      {{"check", longName}, tooLong + "\n", ""},
+      {{"merge", m_user.filePath("out.vok5"), m_file.path(), folder},
+       "Input file count: 2\nError: Input file #2: " + isFolder + "\nStopped: Input file #2: " + isFolder + "\n",
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').left(200).toStdString());
+    const ProgramRun run = cli(c.args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST_F(CliTest, ImportIntoALessonStoredWithBlanksKeepsTheFileValid) {
+  // Written by another tool: valid, but not as our writers store names.
+  m_file.exec("UPDATE Lessons SET Name = 'Verbs ' WHERE Name = 'Verbs'");
+  ASSERT_EQ(cli({"check", m_file.path()}).out, "OK\n");
+  const QString csv = m_user.filePath("in.csv");
+  writeTextFile(csv, "Verbs;run;laufen\n");
+  for (const QStringList& lesson : {QStringList{"--lesson", "Verbs"}, QStringList{"--lesson-column", "1"}}) {
+    const ProgramRun imported = cli(
+        QStringList{"import-csv", m_file.path(), csv, "--language1-column", "2", "--language2-column", "3"} + lesson);
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+  }
+  EXPECT_EQ(cli({"check", m_file.path()}).out, "OK\n");
+  EXPECT_EQ(cli({"lessons", m_file.path()}).out, "Animals\t1\nVerbs \t4\n");
+}
+
 TEST_F(CliTest, NewCreatesAFileRefusesAnExistingOneAndLessonsListsCounts) {
   const QString path = m_user.filePath("class");
   const ProgramRun created = cli({"new", path, "--title", "Class 7", "--language1", "German", "--language2", "French"});

@@ -1,9 +1,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 
-#include <chrono>
-#include <future>
-#include <thread>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +12,7 @@
 #include "data/lessons.h"
 #include "data/settings.h"
 #include "data/statistics.h"
+#include "support/other_program_lock.h"
 #include "support/scripted_messages.h"
 #include "support/vocabulary_fixture.h"
 
@@ -98,48 +97,76 @@ TEST_F(HostileFileTest, CorruptPagesBehindIntactTablesAreRefusedOnce) {
   EXPECT_EQ(fileHash(file.path()), before);
 }
 
-// Holds an exclusive lock on a file through a connection of its own until
-// released, as another program would.
-class LockHolder {
-public:
-  LockHolder(const QString& path, std::chrono::milliseconds holdFor) {
-    std::promise<void> locked;
-    m_locked = locked.get_future();
-    m_thread = std::thread([path, holdFor, locked = std::move(locked)]() mutable {
-      SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE);
-      other.exec("BEGIN EXCLUSIVE");
-      locked.set_value();
-      std::this_thread::sleep_for(holdFor);
-      other.exec("COMMIT");
-    });
-    m_locked.wait();
-  }
-  ~LockHolder() { m_thread.join(); }
-
-private:
-  std::future<void> m_locked;
-  std::thread m_thread;
-};
-
 TEST_F(HostileFileTest, ABriefLockIsWaitedFor) {
+  LockWaitWatch watch;
   VocabularyFixture file;
   const int item = file.addItem(file.addLesson("Unit"), "house", "Haus");
   ASSERT_TRUE(db_openDatabase(file.path(), true));
   {
-    LockHolder other(file.path(), std::chrono::milliseconds(800));
+    // A lock that shuts out readers as well, released once the write waits.
+    OtherProgramLock other(file.path(), "BEGIN EXCLUSIVE");
+    watch.onNextWait([&] { other.release(); });
     EXPECT_TRUE(db_updateLearnedItem(item, "1", 3));
+    EXPECT_TRUE(watch.waited());
   }
+  db_free();
   EXPECT_EQ(file.queryValue(QStringLiteral("SELECT Box12 FROM Vocabulary WHERE VocabularyID=%1").arg(item)).toInt(), 3);
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join('|').toStdString();
 }
 
 TEST_F(HostileFileTest, AFileLockedForLongIsSaidToBeLocked) {
   VocabularyFixture file;
-  LockHolder other(file.path(), std::chrono::milliseconds(dbx::kBusyTimeoutMs + 1500));
+  // Held until the open has given up, however long its wait takes.
+  OtherProgramLock other(file.path(), "BEGIN EXCLUSIVE");
   EXPECT_FALSE(db_openDatabase(file.path(), false));
+  other.release();
   EXPECT_EQ(messages.texts(),
             QStringList{"The vocabulary file is locked by another program. Please try again later."});
   db_free();
+}
+
+TEST_F(HostileFileTest, AFileWhoseKeyNumbersAreUsedUpSaysSo) {
+  // SQLite reports an AUTOINCREMENT key at its largest number as a full disk.
+  struct Case {
+    const char* what;
+    const char* arrange;
+    std::function<bool(int lesson)> write;
+  };
+  TVocabularyItem item;
+  item.Language1 = "sun";
+  const Case cases[] = {
+      {"import", "UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'Vocabulary'",
+       [&](int) { return db_addVocabularyItemsToLessons({item}, {"Unit"}); }},
+      {"new item, largest key taken by a row", "UPDATE Vocabulary SET VocabularyID = 9223372036854775807",
+       [&](int lesson) {
+         item.LessonsID = lesson;
+         return db_addVocabularyItem(item);
+       }},
+      {"new lesson", "UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'Lessons'",
+       [](int) { return db_addLesson("Second"); }},
+      {"learning phase", "INSERT INTO Statistics (StatisticsID, LessonsID) VALUES (9223372036854775807, -1)",
+       [](int lesson) {
+         TStatistics statistics;
+         statistics.LessonsID = lesson;
+         return db_storeLearningPhase(statistics, {});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.clear();
+    VocabularyFixture file;
+    const int lesson = file.addLesson("Unit");
+    file.addItem(lesson, "house", "Haus");
+    file.exec(QString::fromLatin1(c.arrange));
+    ASSERT_TRUE(db_openDatabase(file.path(), true));
+    EXPECT_FALSE(c.write(lesson));
+    db_free();
+    EXPECT_EQ(messages.texts(), QStringList{"No more items can be added to the vocabulary file \"" + file.path() +
+                                            "\": it has used up its numbers for new entries."});
+  }
+  // A full disk is still said as the library says it.
+  EXPECT_EQ(dbx::writeErrorMessage(SQLite::Exception("database or disk is full", SQLITE_FULL)),
+            "database or disk is full");
 }
 
 TEST_F(HostileFileTest, KeysBeyond32BitsReachTheirOwnRows) {

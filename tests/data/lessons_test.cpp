@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string_view>
 
 #include <SQLiteCpp/Database.h>
@@ -45,6 +46,59 @@ TEST_F(LessonQueries, AddLessonStoresTrimmedNameOnce) {
   EXPECT_EQ(count("select count(*) from Lessons where Name = 'Verbs'"), 1);
   EXPECT_FALSE(db_hasAmbiguousLessonNames());
   EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(LessonQueries, WritersFindALessonStoredWithBlanksAroundItsName) {
+  // Another tool stored "Unit " (the file is valid); our writers name it
+  // "Unit". Adding a second "Unit" would make the file refused as ambiguous.
+  TVocabularyItem item;
+  item.Language1 = "sun";
+  item.Language2 = "Sonne";
+  struct Case {
+    const char* what;
+    std::function<bool()> write;
+    bool result;
+    const char* check;  // 1 when the write did the right thing
+  };
+  const Case cases[] = {
+      {"CSV import into one lesson", [&] { return db_addVocabularyItemsToLessons({item}, {"Unit"}); }, true,
+       "SELECT COUNT(*) = 2 FROM Vocabulary WHERE LessonsID = (SELECT LessonsID FROM Lessons WHERE Name = 'Unit ')"},
+      {"CSV import, lesson column with blanks",
+       [&] { return db_addVocabularyItemsToLessons({item, item}, {"Other", " Unit\t"}); }, true,
+       "SELECT COUNT(*) = 2 FROM Vocabulary WHERE LessonsID = (SELECT LessonsID FROM Lessons WHERE Name = 'Unit ')"},
+      {"lesson added", [] { return db_addLesson("Unit"); }, false, "SELECT 1"},
+      {"lesson looked up for a merge, split or move", [] { return db_existsLesson("Unit"); }, true, "SELECT 1"},
+      {"lesson renamed", [] { return db_renameLesson("Unit", "Renamed"); }, true,
+       "SELECT COUNT(*) FROM Lessons WHERE Name = 'Renamed'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VocabularyFixture fresh;
+    const int unit = fresh.addLesson("Unit ");
+    fresh.addLesson("Other");
+    fresh.addItem(unit, "house", "Haus");
+    {
+      OpenedVocabularyFile open(fresh.path());
+      ASSERT_TRUE(open.ok());
+      EXPECT_EQ(db_getLessonID("Unit"), unit);
+      EXPECT_EQ(c.write(), c.result);
+    }
+    EXPECT_EQ(fresh.queryValue(c.check).toInt(), 1);
+    EXPECT_EQ(fresh.queryValue("SELECT COUNT(*) FROM Lessons").toInt(), 2);
+    OpenedVocabularyFile again(fresh.path());
+    EXPECT_TRUE(again.ok());
+  }
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join('|').toStdString();
+
+  // Names that only agree once trimmed of more than blanks are both allowed;
+  // the exact one is found first.
+  const int blank = build.lesson("Pair ");
+  const int tab = build.lesson("Pair\t");
+  OpenedVocabularyFile open(file.path());
+  ASSERT_TRUE(open.ok());
+  EXPECT_EQ(db_getLessonID("Pair\t"), tab);
+  EXPECT_EQ(db_getLessonID("Pair "), blank);
+  EXPECT_EQ(db_getLessonID("Pair"), blank);
 }
 
 TEST_F(LessonQueries, NamesWithQuotesAreLookedUpNotSpliced) {

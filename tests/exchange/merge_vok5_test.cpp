@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "data/database.h"
 #include "data/lessons.h"
 #include "exchange/merge_vok5.h"
+#include "support/other_program_lock.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
 #include "support/vocabulary_builder.h"
@@ -134,6 +136,7 @@ TEST_F(Merge, InvalidInputListsFailBeforeAnythingIsOpened) {
   VocabularyFixture first;
   VocabularyFixture second;
   const QString missing = dir.filePath(QStringLiteral("missing.vok5"));
+  const QString tooLong = dir.filePath(QString(300, QLatin1Char('a')) + QStringLiteral(".vok5"));
   // The output spelled differently from the input it names.
   const QString firstAgain = first.directory() + QStringLiteral("/./../") +
                              QDir(first.directory()).dirName() + QStringLiteral("/fixture.vok5");
@@ -152,6 +155,10 @@ TEST_F(Merge, InvalidInputListsFailBeforeAnythingIsOpened) {
            first.path() + "\"."},
       {"missing input before the one the output names", {missing, first.path()}, first.path(),
        "Input file #1 does not exist: \"" + missing + "\"."},
+      {"folder as input", {first.path(), dir.path()}, output(),
+       "Input file #2: \"" + dir.path() + "\" is a folder, not a file."},
+      {"name longer than the system allows", {first.path(), tooLong}, output(),
+       "Input file #2: The name \"" + tooLong + "\" is longer than the system allows for a file."},
       {"duplicate input", {first.path(), second.path(), firstAgain}, output(),
        "Duplicate input file in list. Input file #1 (\"" + first.path() + "\") matches input file #3 (\"" +
            firstAgain + "\"). Each input file must appear only once."},
@@ -205,8 +212,9 @@ TEST_F(Merge, HardLinksFifosFoldersAndLoopsAreRefusedBeforeAnythingIsOpened) {
        "Duplicate input file in list. Input file #1 (\"" + first.path() + "\") matches input file #2 (\"" + hardLink +
            "\"). Each input file must appear only once."},
       // A FIFO would keep the merge waiting for a writer for ever.
-      {{first.path(), fifo}, output(), "Input file #2 is not a regular file: \"" + fifo + "\"."},
-      {{folder, first.path()}, output(), "Input file #1 is not a regular file: \"" + folder + "\"."},
+      {{first.path(), fifo}, output(),
+       "Input file #2: \"" + fifo + "\" is not a regular file (a folder, a device, a pipe or a link loop)."},
+      {{folder, first.path()}, output(), "Input file #1: \"" + folder + "\" is a folder, not a file."},
       {{first.path(), second.path()}, fifo, "Output file is not a regular file: \"" + fifo + "\"."},
       {{first.path(), second.path()}, folder, "Output file is not a regular file: \"" + folder + "\"."},
       {{first.path(), second.path()}, loop, "Output file is not a regular file: \"" + loop + "\"."},
@@ -421,6 +429,38 @@ TEST_F(Merge, ManyRowsKeepTheirOrderAndLessons) {
                    "WHERE Language1 = 'b1'"),
               "text:ABC:null");
   }
+}
+
+TEST_F(Merge, AnOutputAnotherProgramWritesIsWaitedFor) {
+  LockWaitWatch watch;
+  VocabularyFixture first;
+  VocabularyFixture second;
+  first.addLesson("a");
+  second.addLesson("b");
+  // Another program creates the output just before the merge does and is
+  // still writing to it; it stops once the merge waits.
+  std::optional<OtherProgramLock> other;
+  QStringList log;
+  bool ok = true;
+  try {
+    MergeVok5Files({first.path(), second.path()}, output(), [&](const QString& line) {
+      log << line;
+      if (!line.startsWith("Output: creating database")) return;
+      other.emplace(output(), "BEGIN IMMEDIATE", "CREATE TABLE OtherProgram (x); INSERT INTO OtherProgram VALUES (1)",
+                    OtherProgramLock::Open::Create);
+      watch.onNextWait([&] { other->release(); });
+    });
+  } catch (const MergeError& e) {
+    ok = false;
+    ADD_FAILURE() << e.message().toStdString();
+  }
+  ASSERT_TRUE(other);
+  EXPECT_TRUE(other->commit());
+  EXPECT_TRUE(watch.waited());
+  ASSERT_TRUE(ok);
+  SQLite::Database db(output().toStdString(), SQLite::OPEN_READONLY);
+  EXPECT_EQ(db.execAndGet("SELECT count(*) FROM Lessons").getInt(), 2);
+  EXPECT_EQ(db.execAndGet("SELECT count(*) FROM OtherProgram").getInt(), 1);
 }
 
 TEST(MergeShownName, MakesControlCharactersVisible) {

@@ -126,6 +126,7 @@ TEST_F(MainWindowTest, RefusedFilesKeepTheStartPage) {
   writeTextFile(notVocabulary, QByteArray("This is not a database, just some text.\n").repeated(20));
   const QString wrongTables = m_user.filePath(QStringLiteral("other.vok5"));
   execOnFile(wrongTables, QStringLiteral("CREATE TABLE Something (a TEXT)"));
+  const QString tooLong = m_user.filePath(QString(300, QLatin1Char('a')) + QStringLiteral(".vok5"));
   struct Case {
     const char* what;
     QString file;
@@ -134,10 +135,12 @@ TEST_F(MainWindowTest, RefusedFilesKeepTheStartPage) {
   };
   const std::vector<Case> cases = {
       {"missing", m_user.filePath(QStringLiteral("absent.vok5")), {"Error"}, {"The file does not exist."}},
-      {"not a database",
-       notVocabulary,
-       {"Database error"},
-       {"The vocabulary file is damaged: file is not a database"}},
+      {"folder", m_user.path(), {"Error"}, {"\"" + m_user.path() + "\" is a folder, not a file."}},
+      {"name too long",
+       tooLong,
+       {"Error"},
+       {"The name \"" + tooLong + "\" is longer than the system allows for a file."}},
+      {"not a database", notVocabulary, {"Database error"}, {"The vocabulary file is damaged: file is not a database"}},
       {"no vocabulary tables",
        wrongTables,
        {"Database error", "Error"},

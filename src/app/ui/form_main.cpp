@@ -21,6 +21,7 @@
 
 #include "base/command_line.h"
 #include "base/file_names.h"
+#include "base/safe_files.h"
 #include "base/messages.h"
 #include "base/preferences.h"
 #include "data/start_lists.h"
@@ -379,9 +380,8 @@ void TFormMain::start_processCommandLine() {
 }
 
 bool TFormMain::openVocabularyFile(const QString& fileName, int direction) {
-  const QFileInfo info(fileName);
-  if (!info.exists() || info.isDir()) {
-    showErrorMessage(rs::rsmessageboxfiledoesnotexist());
+  if (const QString problem = fileProblem(fileName, rs::rsmessageboxfiledoesnotexist()); !problem.isEmpty()) {
+    showErrorMessage(problem);
     return false;
   }
   if (!isWritableVocabularyFile(fileName)) {
