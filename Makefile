@@ -31,14 +31,10 @@ gallery: build
 po-template: build
 	cmake --build $(BUILD_DIR) --target po-template
 
-BENCH_SCRIPTS := run-benchmarks run-dashboard-benchmark run-editor-benchmarks run-search-benchmark \
-  run-preview-memory run-merge-benchmark \
-  run-multieditor-benchmark run-exchange-benchmarks run-long-text-benchmark
-
-# Every benchmark runs; those that missed a target are named at the end.
+# One table for the whole program (also written to $(BUILD_DIR)/bench/results.md);
+# exits non-zero when a row missed its target.
 bench: build
-	@missed=""; for s in $(BENCH_SCRIPTS); do bench/$$s.sh $(BUILD_DIR) || missed="$$missed $$s"; done; \
-	  if [ -n "$$missed" ]; then echo "Targets missed in:$$missed" >&2; exit 1; fi
+	@bench/run-all.sh $(BUILD_DIR)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in
 # a build folder of its own.

@@ -6,6 +6,7 @@
 # on a shared machine does not decide the result.
 #   bench/run-benchmarks.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 build=$(cd "${1:-build}" && pwd)
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -81,23 +82,16 @@ schema='select count(*) from sqlite_master;'
 printf '.open %s\n' "$large" > "$data/reopen.sql"
 cat "$data/reopen.sql" "$sql/open_validate.sql" > "$data/open_validate.sql"
 
-failed=0
-row() {  # label, ours ms, cli ms, target ratio
-  local verdict
-  verdict=$(awk -v o="$2" -v c="$3" -v t="$4" 'BEGIN { r = o / c; printf "%6.2f  %s", r, (r <= t ? "ok" : "TOO SLOW") }')
-  [[ $verdict == *"TOO SLOW"* ]] && failed=1
-  printf '%-44s %10s %10s %s (target <= %s)\n' "$1" "$2" "$3" "$verdict" "$4"
-}
-
-printf '%-44s %10s %10s %6s\n' "operation (100,000 items, CPU medians)" "ours ms" "sqlite3 ms" "ratio"
-row "open + validate" "$(ours BM_OpenAndValidate)" "$(cli "$large" "$data/open_validate.sql" '')" 2
-row "db_fillLessonTable + db_fillLessonStatistics" "$(ours BM_LessonTableWithStatistics)" "$(cli "$large" "$sql/lesson_table.sql" "$schema")" 2
-row "db_countInQueue" "$(ours BM_CountInQueue)" "$(cli "$large" "$sql/count_in_queue.sql" "$schema")" 2
-row "db_countUnlearned" "$(ours BM_CountUnlearned)" "$(cli "$large" "$sql/count_unlearned.sql" "$schema")" 2
-row "wizard query (db_loadVocabularyArray)" "$(ours BM_WizardQuery)" "$(cli "$large" "$sql/wizard.sql" "$schema")" 2
-row "db_loadAllVocabularyWithLesson" "$(ours BM_LoadAllVocabularyWithLesson)" "$(cli "$large" "$sql/load_all_with_lesson.sql" "$schema")" 2
-row "db_searchVocabulary, all five fields" "$(ours BM_SearchAllFields)" "$(cli "$large" "$sql/search_all_fields.sql" "$schema")" 2
-row "db_addVocabularyItems vs .import" "$(ours BM_AddVocabularyItems)" "$(cli_import)" 2
+# Each operation at most 1.2x the tool running its SQL.
+row() { bench_ratio "$1" "$2" "$3" "sqlite3" 1.2; }
+row "open + validate (100,000 items, CPU)" "$(ours BM_OpenAndValidate)" "$(cli "$large" "$data/open_validate.sql" '')" 2
+row "db_fillLessonTable + db_fillLessonStatistics" "$(ours BM_LessonTableWithStatistics)" "$(cli "$large" "$sql/lesson_table.sql" "$schema")" 
+row "db_countInQueue" "$(ours BM_CountInQueue)" "$(cli "$large" "$sql/count_in_queue.sql" "$schema")" 
+row "db_countUnlearned" "$(ours BM_CountUnlearned)" "$(cli "$large" "$sql/count_unlearned.sql" "$schema")" 
+row "wizard query (db_loadVocabularyArray)" "$(ours BM_WizardQuery)" "$(cli "$large" "$sql/wizard.sql" "$schema")" 
+row "db_loadAllVocabularyWithLesson" "$(ours BM_LoadAllVocabularyWithLesson)" "$(cli "$large" "$sql/load_all_with_lesson.sql" "$schema")" 
+row "db_searchVocabulary, all five fields" "$(ours BM_SearchAllFields)" "$(cli "$large" "$sql/search_all_fields.sql" "$schema")" 
+row "list insert (db_addVocabularyItems vs .import)" "$(ours BM_AddVocabularyItems)" "$(cli_import)"
 
 echo
 echo "db_findDuplicates, CPU ms (the self-join in SQL takes minutes; target < 1000 ms at 100,000 items,"
@@ -119,8 +113,8 @@ for lang in Language1 Language2; do
       for (i = 1; i <= k; i++) { split(p[i], v, ":"); x[i] = log(v[1] * log(v[1])); y[i] = log(v[2]); sx += x[i]; sy += y[i] }
       for (i = 1; i <= k; i++) { sxy += (x[i] - sx / k) * (y[i] - sy / k); sxx += (x[i] - sx / k) ^ 2 }
       printf "%.2f", sxy / sxx }')
-  verdict=$(awk -v s="$slope" -v t="$t" 'BEGIN { print (s <= 1.15 && t < 1000 ? "ok" : "MISSED") }')
-  [ "$verdict" = ok ] || failed=1
-  printf '%-14s slope %s, %s ms at 100,000 items: %s\n' "$lang" "$slope" "$t" "$verdict"
+  printf '%-14s slope %s, %s ms at 100,000 items\n' "$lang" "$slope" "$t" >&2
+  bench_limit "duplicate search $lang, 100,000 items (CPU)" "$t" ms 1000
+  bench_limit "duplicate search $lang, growth (log-log slope over n log n)" "$slope" "" 1.16
 done
-exit $failed
+exit $bench_failed

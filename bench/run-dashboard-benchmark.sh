@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Times dashboard_update (widgets included) on the 100,000-item file against
 # the sqlite3 tool running the statements that update runs, in CPU time
-# (user + system) of each process. Target: at most twice the SQL.
+# (user + system) of each process. Target: at most 1.2x the SQL.
 #   bench/run-dashboard-benchmark.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 build=$(cd "${1:-build}" && pwd)
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -54,8 +55,5 @@ runs=()
 for i in 1 2 3; do runs+=($(( $(cpu "$large" "$data/dashboard_k.sql") - $(cpu "$large" "$data/dashboard_base.sql") ))); done
 sql=$(printf '%s\n' "${runs[@]}" | sort -n | sed -n 2p | awk -v k="$k" '{ printf "%.3f", $1 / k / 1e6 }')
 
-awk -v o="$ours" -v c="$sql" 'BEGIN {
-  r = o / c
-  printf "%-44s %10s %10s %6s\n", "operation (100,000 items, CPU medians)", "ours ms", "sqlite3 ms", "ratio"
-  printf "%-44s %10.3f %10.3f %6.2f  %s (target <= 2)\n", "dashboard_update (one lesson selected)", o, c, r, (r <= 2 ? "ok" : "TOO SLOW")
-  exit (r <= 2 ? 0 : 1) }'
+bench_ratio "dashboard of 100,000 items (dashboard_update, CPU)" "$ours" "$sql" sqlite3 1.2
+exit $bench_failed

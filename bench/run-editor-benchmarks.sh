@@ -4,6 +4,7 @@
 # 50 ms a learner must not notice.
 #   bench/run-editor-benchmarks.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 build=$(cd "${1:-build}" && pwd)
 data=$build/bench-data
@@ -19,15 +20,11 @@ export WH_BENCH_FILE=$data/editor.vok5 QT_QPA_PLATFORM=offscreen
   --benchmark_format=csv 2> "$data/editor-bench.log" > "$data/editor-results.csv" || { cat "$data/editor-bench.log" >&2; exit 1; }
 rm -f "$data/editor.vok5"
 
-failed=0
-printf '%-44s %12s %s\n' "editor, 100,000 items (medians, wall clock)" "ms" "target < 50 ms"
 for name in NextItem NextItemAfterTyping SwitchLesson LastItemOfPreviousLesson Rebuild; do
   awk -F, -v name="\"BM_${name}_median\"" '$1 == name { t = $3; u = $5;
       if (u == "ns") t /= 1e6; else if (u == "us") t /= 1e3; else if (u == "s") t *= 1e3;
       printf "%.3f", t; found = 1 } END { if (!found) exit 1 }' "$data/editor-results.csv" > "$data/t" || { echo "BM_$name missing" >&2; exit 1; }
   t=$(cat "$data/t")
-  verdict=$(awk -v t="$t" 'BEGIN { print (t < 50 ? "ok" : "TOO SLOW") }')
-  [ "$verdict" = ok ] || failed=1
-  printf '%-44s %12s %s\n' "$name" "$t" "$verdict"
+  bench_limit "editor, 100,000 items: $name (wall)" "$t" ms 50
 done
-exit $failed
+exit $bench_failed

@@ -2,10 +2,11 @@
 # The CSV import on 100,000 rows (200 lessons, some quoted two-line values):
 # read and shown in the import window (target: under 2 s), and imported into
 # a new vocabulary file against the sqlite3 tool's .import of the same file
-# (target: at most twice). Wall-clock medians of 5 runs, since the import
+# written into the vocabulary tables (target: at most 1.2x, CPU). Wall-clock medians of 5 runs, since the import
 # waits for the disk as the tool does; CPU times are shown beside them.
 #   bench/run-exchange-benchmarks.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 build=$(cd "${1:-build}" && pwd)
 data=$build/bench-data
@@ -59,14 +60,9 @@ plain_real=$(awk '{ print $1 }' <<< "$plain" | median); plain_cpu=$(awk '{ print
 vok5_real=$(awk '{ print $1 }' <<< "$vok5" | median); vok5_cpu=$(awk '{ print $2 }' <<< "$vok5" | median)
 rm -f "$data/tool.db"
 
-awk -v rr="$read_real" -v ir="$import_real" -v ic="$import_cpu" -v pr="$plain_real" -v pc="$plain_cpu" \
-    -v vr="$vok5_real" -v vc="$vok5_cpu" 'BEGIN {
-  printf "%-58s %8s %8s\n", "100,000 CSV rows (medians of 5)", "wall ms", "CPU ms"
-  printf "%-58s %8d %8s  %s (target < 2000 ms)\n", "read and shown in the import window", rr, "-", (rr < 2000 ? "ok" : "TOO SLOW")
-  printf "%-58s %8d %8d\n", "our import into a new vocabulary file", ir, ic
-  printf "%-58s %8d %8d\n", "sqlite3 .import into a table of four columns", pr, pc
-  printf "%-58s %8d %8d\n", "sqlite3 .import + the same rows into Lessons/Vocabulary", vr, vc
-  r1 = ir / pr; r2 = ir / vr
-  printf "%-58s %8.2f %8.2f  %s (target <= 2, wall)\n", "ratio ours / plain .import", r1, ic / pc, (r1 <= 2 ? "ok" : "TOO SLOW")
-  printf "%-58s %8.2f %8.2f\n", "ratio ours / .import into the vocabulary tables", r2, ic / vc
-  exit ((rr < 2000 && r1 <= 2) ? 0 : 1) }'
+printf 'plain .import: %s ms wall, %s ms CPU; ours %s ms wall\n' "$plain_real" "$plain_cpu" "$import_real" >&2
+bench_limit "CSV import dialog: 100,000 rows read and shown (wall)" "$read_real" ms 2000
+# The fair reference: .import followed by the same lessons and items written
+# into a vocabulary file's tables, which is what our import must do.
+bench_ratio "CSV import dialog: 100,000 rows imported (CPU)" "$import_cpu" "$vok5_cpu" "sqlite3 .import+insert" 1.2
+exit $bench_failed

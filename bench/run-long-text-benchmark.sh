@@ -4,6 +4,7 @@
 # each within a second (medians of 3 runs, wall clock).
 #   bench/run-long-text-benchmark.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 build=$(cd "${1:-build}" && pwd)
 data=$build/bench-data
@@ -29,8 +30,6 @@ export WH_BENCH_FILE=$file QT_QPA_PLATFORM=offscreen
 "$build/bench/long_text_ui_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2> "$data/long-text.log" > "$data/long-text.csv" || { cat "$data/long-text.log" >&2; exit 1; }
 
-failed=0
-printf '%-52s %10s %s\n' "texts of one line (medians of 3, wall clock)" "ms" "target < 1000 ms"
 for name in "EditorShowsLongItem/1" "EditorShowsLongItem/2" "DashboardWithLongNames"; do
   t=$(awk -F, -v n="\"BM_${name}/iterations:1_median\"" '$1 == n { t = $3; u = $5;
       if (u == "ns") t /= 1e6; else if (u == "us") t /= 1e3; else if (u == "s") t *= 1e3; printf "%.0f", t }' \
@@ -41,8 +40,7 @@ for name in "EditorShowsLongItem/1" "EditorShowsLongItem/2" "DashboardWithLongNa
     */2) what="editor shows an item of 1 MB" ;;
     *) what="dashboard with a 1 MB title and lesson name" ;;
   esac
-  verdict=ok; [ "$t" -lt 1000 ] || { verdict="TOO SLOW"; failed=1; }
-  printf '%-52s %10s %s\n' "$what" "$t" "$verdict"
+  bench_limit "long texts: $what (wall)" "$t" ms 1000
 done
 [ -n "${WH_KEEP_FILE:-}" ] || rm -f "$file"
-exit $failed
+exit $bench_failed

@@ -2,10 +2,11 @@
 # Times MergeVok5Files on two generated 100,000-item files (200 lessons,
 # 20,000 phases each) against the sqlite3 tool copying the same rows with
 # ATTACH and INSERT ... SELECT in one transaction (bench/sql/merge_*.sql), in
-# CPU time (user + system) of each side, medians of 5. Target: at most twice
+# CPU time (user + system) of each side, medians of 5. Target: at most 1.2x
 # the SQL.
 #   bench/run-merge-benchmark.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 build=$(cd "${1:-build}" && pwd)
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -61,9 +62,6 @@ for table in Lessons Vocabulary Statistics Settings; do
   [ "$x" = "$y" ] || { echo "row counts differ in $table: $x vs $y" >&2; exit 1; }
 done
 
-awk -v o="$ours_cpu" -v c="$sql_cpu" -v ow="$ours_real" -v cw="$sql_real" 'BEGIN {
-  r = o / c
-  printf "%-48s %10s %10s %6s\n", "operation (2 x 100,000 items, medians of 5)", "ours ms", "sqlite3 ms", "ratio"
-  printf "%-48s %10.1f %10.1f %6.2f  %s (target <= 2)\n", "merge two files, CPU time", o, c, r, (r <= 2 ? "ok" : "TOO SLOW")
-  printf "%-48s %10.1f %10.1f %6.2f\n", "merge two files, wall time", ow, cw, ow / cw
-  exit (r <= 2 ? 0 : 1) }'
+printf 'merge wall time: ours %s ms, sqlite3 %s ms\n' "$ours_real" "$sql_real" >&2
+bench_ratio "merge two 100,000-item files (MergeVok5Files, CPU)" "$ours_cpu" "$sql_cpu" sqlite3 1.2
+exit $bench_failed

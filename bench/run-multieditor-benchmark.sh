@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The multi-file editor on a group of five generated files of 20,000 items
 # each: loading against the sqlite3 tool reading the same rows (CPU time,
-# target at most 2x), the peak memory of a load (target under 150 MB), a
+# target at most 1.5x), the peak memory of a load (target under 150 MB), a
 # search over all fields of the 100,000 items (target under 100 ms) and the
 # duplicate lists (target under 1 s).
 #   bench/run-multieditor-benchmark.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 build=$(cd "${1:-build}" && pwd)
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -71,18 +72,15 @@ dup_all=$(ours BM_Duplicates/language:1/noIdentical:0)
 show=$(ours BM_ShowSearchResults/broad:0)
 show_broad=$(ours BM_ShowSearchResults/broad:1)
 show_dup=$(ours BM_ShowDuplicates)
-awk -v load="$load" -v sql="$sql" -v kb="$peak_kb" -v s="$search" -v se="$search_exact" -v d1="$dup1" -v d2="$dup2" \
-    -v da="$dup_all" -v sh="$show" -v sb="$show_broad" -v sd="$show_dup" 'BEGIN {
-  fail = 0
-  r = load / sql; ok = r <= 2; fail += !ok
-  printf "%-52s %10s %10s %6s\n", "multi-file editor (5 files x 20,000 items, CPU medians)", "ours ms", "sqlite3 ms", "ratio"
-  printf "%-52s %10.1f %10.1f %6.2f  %s (target <= 2)\n", "load the group", load, sql, r, ok ? "ok" : "TOO SLOW"
-  mb = kb / 1024; ok = mb < 150; fail += !ok
-  printf "%-52s %10.1f MB  %s (target < 150 MB)\n", "peak memory of the loading process", mb, ok ? "ok" : "TOO MUCH"
-  ok = s < 100 && se < 100; fail += !ok
-  printf "%-52s %10.1f ms (exact case %.1f ms)  %s (target < 100 ms)\n", "search all five fields, ignoring case", s, se, ok ? "ok" : "TOO SLOW"
-  ok = sh < 100 && sb < 100; fail += !ok
-  printf "%-52s %10.1f ms (\"e\", most rows: %.1f ms)  %s (target < 100 ms)\n", "search shown in the grid of the page", sh, sb, ok ? "ok" : "TOO SLOW"
-  ok = d1 < 1000 && d2 < 1000 && da < 1000 && sd < 1000; fail += !ok
-  printf "%-52s %10.1f / %.1f ms (all groups %.1f ms, shown %.1f ms)  %s (target < 1000 ms)\n", "duplicates language 1 / 2", d1, d2, da, sd, ok ? "ok" : "TOO SLOW"
-  exit fail > 0 }'
+# The load also builds the search index, hence 1.5x.
+bench_ratio "multi-file load, 5 x 20,000 items (CPU)" "$load" "$sql" sqlite3 1.5
+bench_limit "multi-file load, peak memory" "$(awk -v k="$peak_kb" 'BEGIN { printf "%.1f", k / 1024 }')" MB 150
+bench_limit "multi-file search, five fields, ignoring case (CPU)" "$search" ms 100
+bench_limit "multi-file search, five fields, exact case (CPU)" "$search_exact" ms 100
+bench_limit "multi-file search shown in the grid (CPU)" "$show" ms 100
+bench_limit "multi-file search shown, \"e\", most rows (CPU)" "$show_broad" ms 100
+bench_limit "multi-file duplicates language 1 (CPU)" "$dup1" ms 1000
+bench_limit "multi-file duplicates language 2 (CPU)" "$dup2" ms 1000
+bench_limit "multi-file duplicates, all groups (CPU)" "$dup_all" ms 1000
+bench_limit "multi-file duplicates shown in the grid (CPU)" "$show_dup" ms 1000
+exit $bench_failed

@@ -4,6 +4,7 @@
 # beside the same program that only opens the file. Target: under 150 MB.
 #   bench/run-preview-memory.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 build=$(cd "${1:-build}" && pwd)
 data=$build/bench-data
@@ -23,9 +24,6 @@ peak_kb() {
 open_kb=$(peak_kb open)
 preview_kb=$(peak_kb preview)
 rows=$(awk '/^rows/ { print $2 }' "$data/preview-preview.out")
-printf '%-48s %10s\n' "peak memory, 100,000-item file" "MB"
-printf '%-48s %10.1f\n' "file opened, no preview" "$(awk -v k="$open_kb" 'BEGIN { print k / 1024 }')"
-printf '%-48s %10.1f\n' "preview of all lessons, all boxes ($rows rows)" "$(awk -v k="$preview_kb" 'BEGIN { print k / 1024 }')"
-verdict=$(awk -v k="$preview_kb" 'BEGIN { print (k / 1024 < 150 ? "ok" : "TOO MUCH") }')
-echo "target < 150 MB: $verdict"
-[ "$verdict" = ok ]
+bench_limit "file of 100,000 items opened, peak memory" "$(awk -v k="$open_kb" 'BEGIN { printf "%.1f", k / 1024 }')" MB 150
+bench_limit "all-lessons preview, $rows rows, peak memory" "$(awk -v k="$preview_kb" 'BEGIN { printf "%.1f", k / 1024 }')" MB 150
+exit $bench_failed

@@ -2,9 +2,10 @@
 # The search window on the generated 100,000-item file: wall-clock median from
 # "Begin search" over all five fields to the painted table, beside the sqlite3
 # tool running the same query (bench/sql/search_all_fields.sql), also in wall
-# time including its start. Target: at most twice the tool, under 200 ms.
+# time including its start. Target: at most 1.2x the tool, under 200 ms.
 #   bench/run-search-benchmark.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 build=$(cd "${1:-build}" && pwd)
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,7 +29,6 @@ for i in 1 2 3 4 5; do
 done
 cli=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p | awk '{ printf "%.1f", $1 / 1000 }')
 results=$(sqlite3 "$file" < "$src/bench/sql/search_all_fields.sql" | wc -l)
-verdict=$(awk -v o="$ours" -v c="$cli" 'BEGIN { print (o <= 2 * c && o < 200 ? "ok" : "TOO SLOW") }')
-printf 'search window, all five fields, %s results (wall medians)\n' "$results"
-printf '  ours %s ms, sqlite3 %s ms, ratio %s: %s\n' "$ours" "$cli" "$(awk -v o="$ours" -v c="$cli" 'BEGIN { printf "%.2f", o / c }')" "$verdict"
-[ "$verdict" = ok ]
+bench_ratio "search window, five fields, $results results (wall)" "$ours" "$cli" sqlite3 1.2
+bench_limit "search window, five fields (wall)" "$ours" ms 200
+exit $bench_failed

@@ -19,16 +19,16 @@ void writeLine(const QString& line) {
 
 }  // namespace
 
-void printConsoleReport(bool showMessages) { printConsoleReport(firstArgumentAsFileName(), showMessages); }
+bool printConsoleReport(bool showMessages) { return printConsoleReport(firstArgumentAsFileName(), showMessages); }
 
-void printConsoleReport(const QString& fileName, bool showMessages) {
+bool printConsoleReport(const QString& fileName, bool showMessages) {
   writeLine(QStringLiteral("Wortholm 5.0 alpha 24 -- ") + formatDate(2026, 3, 14) +
             QStringLiteral(" -- console only version"));
   // A directory is no file: the window refuses it as missing too.
   if (!QFileInfo(fileName).isFile()) {
     writeLine(QStringLiteral("File name: ") + fileName);
     writeLine(QStringLiteral("File does not exist! Please enter a valid file name!"));
-    return;
+    return false;
   }
   TVocabularyFileInfos infos;
   setVocabularyFileInfos(fileName, infos, showMessages);
@@ -43,4 +43,5 @@ void printConsoleReport(const QString& fileName, bool showMessages) {
   writeLine(QStringLiteral("   In Queue:  ") + QString::number(infos.InQueue21));
   writeLine(QStringLiteral("   Unlearned: ") + infos.Unlearned21);
   db_free();
+  return infos.TotalItems >= 0;
 }

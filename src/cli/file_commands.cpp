@@ -47,12 +47,7 @@ int report(const QStringList& args) {
   if (!parsed) return exitCode;
   const QString path = absolutePath(parsed->positional().first());
   if (!parsed->has(QStringLiteral("json"))) {
-    printConsoleReport(path, false);
-    TVocabularyFileInfos infos;
-    if (!QFileInfo(path).isFile()) return kFailure;
-    CollectedMessages quiet;
-    setVocabularyFileInfos(path, infos, false);
-    return infos.TotalItems < 0 ? kFailure : kOk;
+    return printConsoleReport(path, false) ? kOk : kFailure;
   }
 
   TVocabularyFileInfos infos;
@@ -163,10 +158,11 @@ int lessons(const QStringList& args) {
   const QString path = absolutePath(parsed->positional().first());
   if (!openVocabularyFile(path)) return kFailure;
   CollectedMessages messages;
-  QStringList names;
-  db_getLessonNames(names);
+  // One grouped query: a count per lesson would read every item once per lesson.
+  TLessonTable table(2);
+  db_fillLessonTable(table, false);
   QStringList lines;
-  for (const QString& name : names) lines << name + QLatin1Char('\t') + QString::number(db_countVocabularyOfLesson(db_getLessonID(name)));
+  for (const QStringList& row : table.rows) lines << row.at(0) + QLatin1Char('\t') + row.at(1);
   db_free();
   if (!messages.texts().isEmpty()) {
     for (const QString& text : messages.texts()) printError(text);

@@ -27,6 +27,7 @@
 #include "data/start_lists.h"
 #include "app/ui/audio_startup.h"
 #include "app/ui/language_menu.h"
+#include "app/ui/quit_after_paint.h"
 #include "app/ui/start_page.h"
 #include "dashboard/ui/dashboard_page.h"
 #include "dashboard/ui/form_diary.h"
@@ -253,6 +254,7 @@ void TFormMain::wirePages() {
     dashboard->dashboard_refreshStatistics();
   });
   audio_attachToMainWindow(*this);
+  quitAfterPaint_attachToMainWindow(*this);
 
   connect(m_multiEditorPage, &MultiEditorPage::leaveRequested, this, &TFormMain::leaveMultiEditor);
 }
@@ -367,6 +369,7 @@ void TFormMain::initAtFirstStart() {
   start_processCommandLine();
   m_starting = false;
   runStartupStep(StartupStep::UpdateCheck);
+  Q_EMIT startupFinished();
 }
 
 void TFormMain::start_processCommandLine() {
@@ -395,7 +398,8 @@ bool TFormMain::openVocabularyFile(const QString& fileName, int direction) {
     if (!db_openFailureWasExplained()) showErrorMessage(rs::rsmessageboxfiledatabaseerror());
     return false;
   }
-  addVocabularyFileToMRU(fileName);
+  // A run that only measures the start changes no preferences.
+  if (!quitAfterPaintRequested()) addVocabularyFileToMRU(fileName);
   m_dashboardPage->dashboard_show(direction);
   return true;
 }

@@ -99,6 +99,9 @@ public:
 Q_SIGNALS:
   // The window is closing for good: release audio and cached pictures.
   void formClosing();
+  // Start-up is done: the start page is filled, or the file named on the
+  // command line is open.
+  void startupFinished();
 
 protected:
   bool event(QEvent* event) override;

@@ -1,0 +1,40 @@
+#include "app/ui/quit_after_paint.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QStackedWidget>
+
+#include "app/ui/form_main.h"
+
+namespace {
+
+// Quits once the watched page has been painted: the quit is queued, so the
+// paint reaches the screen first.
+class QuitOnPaint final : public QObject {
+ public:
+  explicit QuitOnPaint(QWidget* page) : QObject(page) { page->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+      deleteLater();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+bool quitAfterPaintRequested() { return qEnvironmentVariableIntValue("WORTHOLM_QUIT_AFTER_PAINT") == 1; }
+
+void quitAfterPaint_attachToMainWindow(TFormMain& main) {
+  if (!quitAfterPaintRequested()) return;
+  QObject::connect(&main, &TFormMain::startupFinished, &main, [&main] {
+    auto* notebook = main.findChild<QStackedWidget*>(QStringLiteral("Notebook"));
+    QWidget* page = notebook ? notebook->currentWidget() : &main;
+    new QuitOnPaint(page);
+    page->update();
+  });
+}
