@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -100,6 +101,27 @@ TEST_F(ExportDialog, OpensOnTheChosenTabWithEveryLessonAndItem) {
   EXPECT_EQ(count(), "Number of selected vocabulary items: 0");
   click("SpeedButtonCheckAllVocabulary");
   EXPECT_EQ(count(), "Number of selected vocabulary items: 3");
+}
+
+TEST_F(ExportDialog, GridsTakeTheRoomAndTheLessonCountStaysInView) {
+  file.addLesson("A lesson whose name is far too long for the lesson selection of the dialog");
+  dialog.prepare(1);
+  dialog.show();
+  auto* lessons = findNamed<QTableView>(dialog, "StringGridLessons");
+  auto* pages = findNamed<QTabWidget>(dialog, "PageControl1");
+  for (const QSize& size : {dialog.size(), QSize(900, 750), QSize(1280, 1024)}) {
+    dialog.resize(size);
+    QApplication::processEvents();
+    // Every column of the lessons, "Count" too, without scrolling sideways.
+    const QHeaderView* header = lessons->horizontalHeader();
+    EXPECT_FALSE(lessons->horizontalScrollBar()->isVisible()) << size.width();
+    EXPECT_LE(header->length(), lessons->viewport()->width()) << size.width();
+    EXPECT_GE(header->sectionSize(2), header->fontMetrics().horizontalAdvance("Count")) << size.width();
+    // The tabs below take what the column choice needs, the grids the rest.
+    EXPECT_LE(pages->height(), pages->sizeHint().height()) << size.width();
+    for (const char* grid : {"StringGridLessons", "StringGridVocabulary"})
+      EXPECT_GT(findNamed<QTableView>(dialog, grid)->height(), size.height() / 3) << grid << " at " << size.width();
+  }
 }
 
 TEST_F(ExportDialog, LessonNamesWithQuotesAreMatchedAsText) {

@@ -120,6 +120,10 @@ void TFormOutput::buildLayout() {
   lessonBox->setMinimumWidth(150);
   auto* lessonLayout = new QVBoxLayout(lessonBox);
   m_lessonGrid = makeGrid(lessonBox, "StringGridLessons", m_lessons);
+  // The name takes the width the count and the check leave, so the count is
+  // always in view; a long name ends in "…".
+  m_lessonGrid->setTextElideMode(Qt::ElideRight);
+  m_lessonGrid->setWordWrap(false);
   lessonLayout->addWidget(m_lessonGrid, 1);
   auto* lessonButtons = new QHBoxLayout;
   QToolButton* checkLessons = flatButton(lessonBox, "SpeedButtonCheckAllLessons", "checkbox-checked-symbolic");
@@ -157,7 +161,9 @@ void TFormOutput::buildLayout() {
 
   m_pages = new QTabWidget(this);
   m_pages->setObjectName(QStringLiteral("PageControl1"));
-  m_pages->setFixedHeight(300);
+  // As high as the column choice needs: the rest of the height goes to the
+  // two grids, which show the lessons and items being chosen.
+  m_pages->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   top->addWidget(m_pages);
 
   // CSV tab
@@ -313,7 +319,12 @@ void TFormOutput::prepare(int tab) {
   m_filling = true;
   m_lessons->setTable({rs::rslessonsgridname(), rs::rslessonsgridcount()}, std::move(lessonRows), 0);
   m_filling = false;
-  m_lessonGrid->resizeColumnsToContents();
+  QHeaderView* lessonColumns = m_lessonGrid->horizontalHeader();
+  if (m_lessons->columnCount() == 3) {
+    lessonColumns->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lessonColumns->setSectionResizeMode(1, QHeaderView::Stretch);
+    lessonColumns->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+  }
   refreshVocabulary();
 }
 
