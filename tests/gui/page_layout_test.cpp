@@ -386,7 +386,6 @@ class WindowLayout : public PageLayout, public ::testing::WithParamInterface<con
 };
 
 TEST_P(WindowLayout, EveryTextOfTheWindowsIsShownWhole) {
-  SelectLanguage(QString::fromLatin1(GetParam()));
   resize(kSmallest);
   const std::vector<State> states = {
       {"search results",
@@ -477,11 +476,21 @@ TEST_P(WindowLayout, EveryTextOfTheWindowsIsShownWhole) {
          return form;
        }},
   };
+  TFormAbout* about = window->formAbout();
+  // Another language is chosen while the program runs, after the windows
+  // were shown in English once.
+  if (QString::fromLatin1(GetParam()) != QLatin1String("en")) {
+    for (const State& state : states) state.show();
+    about->prepare();
+    about->show();
+    settle();
+    for (QWidget* shown : std::initializer_list<QWidget*>{window->formSettings(), about}) shown->hide();
+    SelectLanguage(QString::fromLatin1(GetParam()));
+  }
   for (const State& state : states) checkAtEverySize(state);
   window->formSettings()->hide();
 
   // Each tab of the About dialog.
-  TFormAbout* about = window->formAbout();
   about->prepare();
   about->show();
   auto* aboutTabs = part<QTabWidget>(about, "PageControl");

@@ -16,11 +16,14 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "base/helper_functions.h"
 #include "base/messages.h"
@@ -325,7 +328,37 @@ void TFormOutput::prepare(int tab) {
     lessonColumns->setSectionResizeMode(1, QHeaderView::Stretch);
     lessonColumns->setSectionResizeMode(2, QHeaderView::ResizeToContents);
   }
+  fitLessonSelection();
   refreshVocabulary();
+}
+
+void TFormOutput::fitLessonSelection() {
+  // The lesson names whole where the dialog has the room, the lesson
+  // selection taking at most two fifths of the width. Measured from the
+  // texts: the grid has not laid out its rows before it is shown.
+  auto* splitter = findChild<QSplitter*>(QStringLiteral("Splitter1"));
+  const QList<int> sizes = splitter->sizes();
+  const int total = sizes.value(0) + sizes.value(1);
+  if (total <= 0) return;
+  const QFontMetrics metrics(m_lessonGrid->font());
+  const QFontMetrics headerMetrics(m_lessonGrid->horizontalHeader()->font());
+  constexpr int kCellPadding = 12;
+  int names = headerMetrics.horizontalAdvance(rs::rslessonsgridname());
+  int counts = headerMetrics.horizontalAdvance(rs::rslessonsgridcount());
+  for (int row = 0; row < m_lessons->rowCount(); ++row) {
+    names = std::max(names, metrics.horizontalAdvance(m_lessons->text(row, 0)));
+    counts = std::max(counts, metrics.horizontalAdvance(m_lessons->text(row, 1)));
+  }
+  const QStyle* style = m_lessonGrid->style();
+  const int check = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, m_lessonGrid);
+  const QWidget* box = m_lessonGrid->parentWidget();
+  const QMargins margins = box->layout()->contentsMargins();
+  const int natural = m_lessonGrid->verticalHeader()->sizeHint().width() + check + names + counts + 3 * kCellPadding +
+                      2 * m_lessonGrid->frameWidth() +
+                      style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_lessonGrid) + margins.left() +
+                      margins.right() + 4;
+  const int lessons = std::clamp(natural, box->minimumWidth(), total * 2 / 5);
+  splitter->setSizes({lessons, total - lessons});
 }
 
 void TFormOutput::refreshVocabulary() {

@@ -57,6 +57,7 @@ class TFormOutput final : public QDialog {
   void buildLayout();
   QGroupBox* buildColumnGroup(const char* name, std::array<QCheckBox*, 8>& boxes);
   void updateCountLabel();
+  void fitLessonSelection();
   std::vector<int> chosenFields(const std::array<QCheckBox*, 8>& boxes) const;
   bool refusesExport(const std::vector<int>& fields) const;
   bool mayWrite(const QString& path) const;
