@@ -105,8 +105,13 @@ TEST_F(ExportDialog, OpensOnTheChosenTabWithEveryLessonAndItem) {
 
 TEST_F(ExportDialog, GridsTakeTheRoomAndTheLessonCountStaysInView) {
   file.addLesson("A lesson whose name is far too long for the lesson selection of the dialog");
+  file.addLesson("Weather and seasons");
   dialog.prepare(1);
   dialog.show();
+  QApplication::processEvents();
+  // The lesson selection opens wide enough for a name of usual length.
+  EXPECT_GE(findNamed<QTableView>(dialog, "StringGridLessons")->horizontalHeader()->sectionSize(1),
+            findNamed<QTableView>(dialog, "StringGridLessons")->fontMetrics().horizontalAdvance("Weather and seasons"));
   auto* lessons = findNamed<QTableView>(dialog, "StringGridLessons");
   auto* pages = findNamed<QTabWidget>(dialog, "PageControl1");
   for (const QSize& size : {dialog.size(), QSize(900, 750), QSize(1280, 1024)}) {

@@ -328,14 +328,21 @@ void TFormOutput::prepare(int tab) {
     lessonColumns->setSectionResizeMode(1, QHeaderView::Stretch);
     lessonColumns->setSectionResizeMode(2, QHeaderView::ResizeToContents);
   }
-  fitLessonSelection();
+  if (isVisible()) fitLessonSelection();  // otherwise when it is shown
   refreshVocabulary();
+}
+
+void TFormOutput::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  fitLessonSelection();
 }
 
 void TFormOutput::fitLessonSelection() {
   // The lesson names whole where the dialog has the room, the lesson
   // selection taking at most two fifths of the width. Measured from the
-  // texts: the grid has not laid out its rows before it is shown.
+  // texts: the grid has not laid out its rows before it is shown. Only a
+  // laid-out splitter knows its width.
+  layout()->activate();
   auto* splitter = findChild<QSplitter*>(QStringLiteral("Splitter1"));
   const QList<int> sizes = splitter->sizes();
   const int total = sizes.value(0) + sizes.value(1);
@@ -357,7 +364,7 @@ void TFormOutput::fitLessonSelection() {
                       2 * m_lessonGrid->frameWidth() +
                       style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_lessonGrid) + margins.left() +
                       margins.right() + 4;
-  const int lessons = std::clamp(natural, box->minimumWidth(), total * 2 / 5);
+  const int lessons = std::max(box->minimumWidth(), std::min(natural, total * 2 / 5));
   splitter->setSizes({lessons, total - lessons});
 }
 

@@ -51,6 +51,7 @@ class TFormOutput final : public QDialog {
   CsvTableModel* vocabularyModel() const { return m_vocabulary; }
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
