@@ -355,7 +355,8 @@ std::vector<int> multieditor_changedCounts(const TMultiEditorVocabularyItemArray
 std::vector<int> multieditor_markedCounts(const TMultiEditorVocabularyItemArray& items, int fileCount) {
   std::vector<int> counts(static_cast<size_t>(std::max(fileCount, 0)), 0);
   for (const TMultiEditorVocabularyItem& item : items)
-    if (item.FileIndex >= 1 && item.FileIndex <= fileCount && item.Comment.contains(QLatin1String("[X]")))
+    if (item.FileIndex >= 1 && item.FileIndex <= fileCount &&
+        multieditor_containsIgnoringAsciiCase(item.Comment, u"[x]"))
       ++counts[item.FileIndex - 1];
   return counts;
 }
