@@ -45,6 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString values[] = {QStringLiteral("1"), QStringLiteral("C:\\W\u00f6rter\\a=b.vok5"), QString()};
   const QString value = values[pick % 3];
 
+  // A name holding a line break (a lone CR inside a header) is refused
+  // whole, as written it would start lines of its own.
+  if (!IniFile::isWritableText(section) || !IniFile::isWritableText(key)) {
+    FUZZ_CHECK(!ini.writeString(section, key, value));
+    return 0;
+  }
   FUZZ_CHECK(ini.writeString(section, key, value));
   FUZZ_CHECK(ini.readString(section, key) == value);
   FUZZ_CHECK(ini.save());

@@ -16,11 +16,15 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 # Leak reports stay on: a reader that loses memory on hostile input is a
-# finding. Full stacks let the suppressions tell libgettextpo's own leaks apart.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0}
+# finding. The catalogue target takes full stacks (slow), so the suppressions
+# can tell libgettextpo's own leaks apart.
+asan_options=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
+# Targets that write files (INI, catalogues, vocabulary files) sync them;
+# in memory that costs nothing.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
 failed=()
 for t in "${targets[@]}"; do
@@ -35,6 +39,8 @@ for t in "${targets[@]}"; do
            -artifact_prefix="$build/fuzz-findings/$t-")
   [ -f "$here/dict/$t.dict" ] && options+=(-dict="$here/dict/$t.dict")
   echo "== fuzz_$t for ${seconds}s"
+  export ASAN_OPTIONS=$asan_options
+  [ "$t" = po ] && export ASAN_OPTIONS=$asan_options:fast_unwind_on_malloc=0
   if ! "$program" "${options[@]}" "$corpus" "${seeds[@]}" >"$build/fuzz-findings/$t.log" 2>&1; then
     failed+=("$t")
     tail -n 40 "$build/fuzz-findings/$t.log"

@@ -2,6 +2,7 @@
 
 #include <QDomDocument>
 #include <QIODevice>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -46,9 +47,38 @@ QString vok2_encodeText(const QString& text) {
   return result;
 }
 
+namespace {
+
+// Real files nest four levels; the DOM parser needs time that grows with the
+// cube of the depth (20,000 levels: minutes), so deeper documents are
+// refused after a quick streaming pass.
+constexpr int kMaxElementDepth = 64;
+
+bool isNestedTooDeep(const QByteArray& bytes) {
+  QXmlStreamReader reader(bytes);
+  int depth = 0;
+  while (!reader.atEnd()) {
+    switch (reader.readNext()) {
+      case QXmlStreamReader::StartElement:
+        if (++depth > kMaxElementDepth) return true;
+        break;
+      case QXmlStreamReader::EndElement:
+        --depth;
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 std::optional<TVok2EntryArray> vok2_read(QIODevice& device) {
+  const QByteArray bytes = device.readAll();
+  if (isNestedTooDeep(bytes)) return std::nullopt;
   QDomDocument document;
-  if (!document.setContent(&device)) return std::nullopt;
+  if (!document.setContent(bytes)) return std::nullopt;
 
   const std::vector<QDomNode> children = significantChildren(document.documentElement());
   TVok2EntryArray entries;

@@ -26,5 +26,6 @@ QString vok2_encodeText(const QString& text);
 // is one entry whose first five child nodes are the fields; in the comment
 // everything from the first "###" on is dropped. Comments, processing
 // instructions and whitespace-only text between elements are not counted as
-// nodes. std::nullopt when the document cannot be parsed.
+// nodes. std::nullopt when the document cannot be parsed or nests elements
+// more than 64 levels deep.
 std::optional<TVok2EntryArray> vok2_read(QIODevice& device);

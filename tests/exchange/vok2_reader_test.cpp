@@ -132,4 +132,19 @@ TEST(Vok2Reader, RefusesWhatIsNotWellFormedXml) {
   for (const char* bytes : cases) EXPECT_FALSE(readVok2(bytes).has_value()) << bytes;
 }
 
+// The DOM parser's time grows with the cube of the nesting depth (a 120 KB
+// file of 20,000 levels took minutes), so deep documents are refused before
+// it runs; markup inside a field a few levels deep still reads.
+TEST(Vok2Reader, RefusesDocumentsNestedDeeperThanAnyRealFile) {
+  const auto nested = [](int depth) {
+    return "<r><h/><v><l>" + QByteArray("<b>").repeated(depth) + "x" + QByteArray("</b>").repeated(depth) +
+           "</l></v></r>";
+  };
+  EXPECT_FALSE(readVok2(nested(3000)).has_value());
+  EXPECT_FALSE(readVok2(nested(62)).has_value());  // 65 levels with r, v and l
+  const std::optional<TVok2EntryArray> shallow = readVok2(nested(61));
+  ASSERT_TRUE(shallow.has_value());
+  EXPECT_EQ(*shallow, TVok2EntryArray{entry("x", "", "", "", "")});
+}
+
 }  // namespace
