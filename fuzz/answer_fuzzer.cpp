@@ -52,10 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              (options.ignoreCase ? learning_asciiLower(trimText(typed)) == learning_asciiLower(trimText(expected))
                                  : trimText(typed) == trimText(expected)));
 
-  // Every non-empty part of the synonyms is accepted when synonyms are.
+  // Every non-empty part of the synonyms is accepted when synonyms are; with
+  // case ignored, the separator is found whatever its case.
   if (options.acceptSynonyms) {
-    const QString separator = trimText(options.separator);
-    const QStringList synonymParts = separator.isEmpty() ? QStringList{synonyms} : trimText(synonyms).split(separator);
+    const auto fold = [&](const QString& text) { return options.ignoreCase ? learning_asciiLower(text) : text; };
+    const QString separator = fold(trimText(options.separator));
+    const QStringList synonymParts =
+        separator.isEmpty() ? QStringList{synonyms} : fold(trimText(synonyms)).split(separator);
     for (const QString& synonym : synonymParts) {
       if (trimText(synonym).isEmpty()) continue;
       FUZZ_CHECK(judge(synonym, expected, synonyms, options));

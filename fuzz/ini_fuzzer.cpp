@@ -10,13 +10,14 @@
 namespace {
 
 // The file's lines as the reader sees them: a leading byte-order mark
-// skipped, split at line feeds, one CR before each dropped, no empty last line.
+// skipped, split at line feeds, one CR at the end of each dropped, then no
+// empty last line.
 QList<QByteArray> linesOf(QByteArray data) {
   if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
   QList<QByteArray> lines = data.split('\n');
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
   for (QByteArray& line : lines)
     if (line.endsWith('\r')) line.chop(1);
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
   return lines;
 }
 
