@@ -136,7 +136,7 @@ TEST(Vok2Reader, RefusesWhatIsNotWellFormedXml) {
 // file of 20,000 levels took minutes), so deep documents are refused before
 // it runs; markup inside a field a few levels deep still reads.
 TEST(Vok2Reader, RefusesDocumentsNestedDeeperThanAnyRealFile) {
-  const auto nested = [](int depth) {
+  const auto nested = [](int depth) -> QByteArray {
     return "<r><h/><v><l>" + QByteArray("<b>").repeated(depth) + "x" + QByteArray("</b>").repeated(depth) +
            "</l></v></r>";
   };
