@@ -26,13 +26,19 @@ UnprivilegedScope::UnprivilegedScope(const QStringList& paths) : m_paths(paths) 
     return;
   }
   handOver(m_paths, user->pw_uid, user->pw_gid);
-  // Group first: once the user ID is dropped, the group can no longer change.
-  m_dropped = ::setegid(user->pw_gid) == 0 && ::seteuid(user->pw_uid) == 0;
+  // Real and effective IDs both: access(), which the writability checks
+  // use, asks with the real ones. The saved IDs stay root's, which is what
+  // lets the destructor come back. Group first: without root, it could no
+  // longer change.
+  m_dropped = ::setresgid(user->pw_gid, user->pw_gid, 0) == 0 && ::setresuid(user->pw_uid, user->pw_uid, 0) == 0;
   m_ok = m_dropped;
 }
 
 UnprivilegedScope::~UnprivilegedScope() {
-  if (::getuid() != 0) return;
-  if (::seteuid(0) != 0 || ::setegid(0) != 0) std::abort();  // a test program left unprivileged would mislead
+  uid_t real = 0, effective = 0, saved = 0;
+  ::getresuid(&real, &effective, &saved);
+  if (saved != 0) return;  // never was root
+  // A test program left unprivileged would mislead every later test.
+  if (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0) std::abort();
   handOver(m_paths, 0, 0);
 }

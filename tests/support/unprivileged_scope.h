@@ -7,8 +7,9 @@
 // user when the tests run as root (as CI does), where every file and folder
 // is writable and a test of refused read-only files would prove nothing.
 // The given files and folders are handed to that user (nobody:nogroup) first
-// and back to root afterwards; the effective IDs are dropped, the real and
-// saved ones stay, so the change can be undone. Outside root it does nothing.
+// and back to root afterwards; the real and effective IDs are dropped, the
+// saved ones stay root's, so the change can be undone. Outside root it does
+// nothing.
 class UnprivilegedScope final {
  public:
   explicit UnprivilegedScope(const QStringList& paths);
