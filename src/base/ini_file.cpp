@@ -7,7 +7,8 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {
   QFile file(m_path);
   if (!file.open(QIODevice::ReadOnly)) return;
   QByteArray data = file.readAll();
-  if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
+  m_byteOrderMark = data.startsWith("\xEF\xBB\xBF");
+  if (m_byteOrderMark) data.remove(0, 3);
   if (data.contains("\r\n")) m_eol = "\r\n";
   if (data.isEmpty()) return;
   const QList<QByteArray> parts = data.split('\n');
@@ -156,6 +157,7 @@ void IniFile::eraseSection(const QString& section) {
 bool IniFile::save() const {
   QSaveFile file(m_path);
   if (!file.open(QIODevice::WriteOnly)) return false;
+  if (m_byteOrderMark) file.write("\xEF\xBB\xBF");
   for (const Line& line : m_lines) {
     file.write(line.bytes);
     file.write(m_eol);

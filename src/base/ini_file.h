@@ -49,4 +49,5 @@ private:
   QString m_path;
   std::vector<Line> m_lines;
   QByteArray m_eol = "\n";
+  bool m_byteOrderMark = false;  // written back, so the file's first bytes stay
 };
