@@ -168,7 +168,15 @@ TEST_F(MultiEditorPageTest, PageWithAnOpenCellEditorIsTakenDownWithoutReadingDro
   grid->setCurrentIndex(grid->model()->index(0, 3));
   grid->edit(grid->currentIndex());
   ASSERT_NE(grid->viewport()->findChild<QLineEdit*>(), nullptr);
-  m_page.reset();  // the grid asked the model for rows of items already freed
+  // The grid once asked the model for rows of items already freed. Only the
+  // sanitizer build sees such a read, so the test also watches the model let
+  // go of its rows while the items still exist, which every build sees.
+  QAbstractItemModel* model = grid->model();
+  ASSERT_GT(model->rowCount(), 0);
+  int rowsAtRelease = -1;
+  QObject::connect(model, &QAbstractItemModel::modelReset, [&] { rowsAtRelease = model->rowCount(); });
+  m_page.reset();
+  EXPECT_EQ(rowsAtRelease, 0);
 }
 
 TEST_F(MultiEditorPageTest, IgnoreCaseAndNoIdenticalEntriesKeepTheLearnersChoiceOnTheNextVisit) {
