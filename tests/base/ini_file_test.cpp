@@ -67,7 +67,8 @@ TEST(IniFile, ByteOrderMarkStaysWhenAnotherKeyIsWritten) {
     QByteArray saved;
   } cases[] = {
       {mark + "[Wortholm]\nA=1\n", mark + "[Wortholm]\nA=1\nB=2\n"},
-      {mark + mark + "[Wortholm]\nA=1\n", mark + mark + "[Wortholm]\nA=1\n\n[Wortholm]\nB=2\n"},
+      // A second mark is no part of the section name either.
+      {mark + mark + "[Wortholm]\nA=1\n", mark + mark + "[Wortholm]\nA=1\nB=2\n"},
   };
   for (const auto& c : cases) {
     writeTextFile(path, c.original);
