@@ -4,8 +4,10 @@ JOBS ?= $(shell nproc)
 DEMO_FILE := $(BUILD_DIR)/examples/demo.vok5
 
 SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test gallery bench sanitize po-template clean
+.PHONY: all deps configure build run test gallery bench sanitize fuzz po-template clean
 
 all: build
 
@@ -45,5 +47,13 @@ sanitize: deps
 	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# libFuzzer targets (clang) in a build folder of their own, each run for
+# FUZZ_SECONDS on its seeds; FUZZ_TARGETS picks some ("csv ini").
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWORTHOLM_FUZZ=ON -DWORTHOLM_BUILD_TESTS=OFF -DWORTHOLM_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) --target fuzz_targets -j $(JOBS)
+	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev
   libgettextpo-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev libstdc++-12-dev
   xvfb xauth
   adwaita-icon-theme hicolor-icon-theme fonts-dejavu-core
 )

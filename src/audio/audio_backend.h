@@ -15,7 +15,7 @@ public:
   virtual bool load() = 0;
   virtual void unload() = 0;
 
-  // (major << 16) | (minor << 8) | patch.
+  // (major << 16) | (minor << 8) | patch; asked before load() too.
   virtual std::uint32_t getVersion() = 0;
   virtual bool init(int frequency) = 0;
   virtual int errorGetCode() = 0;

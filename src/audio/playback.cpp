@@ -96,7 +96,8 @@ bool bass_isPlaying() {
 }
 
 QString bass_version() {
-  if (!state().libraryLoaded) return {};
+  // The version of the library linked in is known without opening a device,
+  // so it shows while sound is off too.
   const std::uint32_t version = backend().getVersion();
   return QStringLiteral("%1.%2.%3").arg(version >> 16).arg((version >> 8) & 0xFF).arg(version & 0xFF);
 }

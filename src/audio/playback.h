@@ -23,7 +23,8 @@ void bass_free();
 bool bass_isReady();
 // Whether the most recent play is still audible.
 bool bass_isPlaying();
-// Version of the loaded library ("2.6.3"); "" before it was loaded.
+// Version of the audio library the program runs with ("2.6.3"), whether or
+// not sound was started.
 QString bass_version();
 QString bass_libraryName();
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <csetjmp>
+#include <cstdlib>
 
 #include <gettext-po.h>
 
@@ -66,7 +67,10 @@ std::optional<PoCatalogue> PoCatalogue::read(const QString& fileName) {
   }
 
   PoCatalogue catalogue;
-  catalogue.m_header = utf8(po_file_domain_header(file, nullptr));
+  // The header comes as a copy of its own, which is ours to free.
+  char* header = const_cast<char*>(po_file_domain_header(file, nullptr));
+  catalogue.m_header = utf8(header);
+  std::free(header);
   po_message_iterator_t it = po_message_iterator(file, nullptr);
   while (po_message_t message = po_next_message(it)) {
     const char* msgid = po_message_msgid(message);

@@ -239,18 +239,36 @@ bool db_updateVocabularyItem(const TVocabularyItem& item) {
       });
 }
 
+namespace {
+
+constexpr const char* kUpdateMultiEditorItem =
+    "UPDATE Vocabulary SET Language1=:PLANGUAGE1, Language2=:PLANGUAGE2, Synonyms1=:PSYNONYMS1, "
+    "Synonyms2=:PSYNONYMS2, Comment=:PCOMMENT WHERE VocabularyID=:PVOCABULARYID";
+
+void bindMultiEditorItem(SQLite::Statement& q, const TMultiEditorVocabularyItem& item) {
+  dbx::bind(q, ":PLANGUAGE1", trimText(item.Language1));
+  dbx::bind(q, ":PLANGUAGE2", trimText(item.Language2));
+  dbx::bind(q, ":PSYNONYMS1", trimText(item.Synonyms1));
+  dbx::bind(q, ":PSYNONYMS2", trimText(item.Synonyms2));
+  dbx::bind(q, ":PCOMMENT", trimText(item.Comment));
+  q.bind(":PVOCABULARYID", item.VocabularyID);
+}
+
+}  // namespace
+
 bool db_updateMultiEditorItem(const TMultiEditorVocabularyItem& item) {
-  return write(
-      "UPDATE Vocabulary SET Language1=:PLANGUAGE1, Language2=:PLANGUAGE2, Synonyms1=:PSYNONYMS1, "
-      "Synonyms2=:PSYNONYMS2, Comment=:PCOMMENT WHERE VocabularyID=:PVOCABULARYID",
-      [&](SQLite::Statement& q) {
-        dbx::bind(q, ":PLANGUAGE1", trimText(item.Language1));
-        dbx::bind(q, ":PLANGUAGE2", trimText(item.Language2));
-        dbx::bind(q, ":PSYNONYMS1", trimText(item.Synonyms1));
-        dbx::bind(q, ":PSYNONYMS2", trimText(item.Synonyms2));
-        dbx::bind(q, ":PCOMMENT", trimText(item.Comment));
-        q.bind(":PVOCABULARYID", item.VocabularyID);
-      });
+  return write(kUpdateMultiEditorItem, [&](SQLite::Statement& q) { bindMultiEditorItem(q, item); });
+}
+
+bool db_updateMultiEditorItems(const std::vector<const TMultiEditorVocabularyItem*>& items) {
+  return dbx::guardedWrite([&](SQLite::Database& db) {
+    SQLite::Statement update(db, kUpdateMultiEditorItem);
+    for (const TMultiEditorVocabularyItem* item : items) {
+      bindMultiEditorItem(update, *item);
+      update.exec();
+      update.reset();
+    }
+  });
 }
 
 bool db_updateVocabularyField(std::int64_t vocabularyId, int field, const QString& value) {

@@ -53,6 +53,8 @@ bool db_addVocabularyItem(const TVocabularyItem& item);
 bool db_updateVocabularyItem(const TVocabularyItem& item);
 // Writes the five texts of the multi-file editor (trimmed).
 bool db_updateMultiEditorItem(const TMultiEditorVocabularyItem& item);
+// The same for several items in one transaction: all are written or none.
+bool db_updateMultiEditorItems(const std::vector<const TMultiEditorVocabularyItem*>& items);
 // Field 1 Language1, 2 Synonyms1, 3 Language2, 4 Synonyms2, 5 Comment; the
 // value is stored as given, not trimmed. Nothing for ID -1 or another field.
 bool db_updateVocabularyField(std::int64_t vocabularyId, int field, const QString& value);

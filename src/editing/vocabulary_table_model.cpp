@@ -182,6 +182,16 @@ QString search_buildCondition(const SearchFields& fields) {
   return QStringLiteral(" and (") + terms.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
 }
 
+std::vector<int> search_searchedColumns(const VocabularyTableModel& model, const SearchFields& fields) {
+  // Indexed by the field code: Language1, Synonyms1, Language2, Synonyms2, Comment.
+  const bool searched[] = {false,         fields.language1, fields.synonyms1, fields.language2, fields.synonyms2,
+                           fields.comment};
+  std::vector<int> columns;
+  for (int column = 0; column < model.columnCount(); ++column)
+    if (const int code = model.fieldCode(column); code > 0 && searched[code]) columns.push_back(column);
+  return columns;
+}
+
 std::vector<std::pair<int, int>> search_matchRanges(const QString& text, const QString& expression) {
   std::vector<std::pair<int, int>> ranges;
   if (expression.isEmpty() || text.isEmpty()) return ranges;

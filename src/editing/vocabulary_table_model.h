@@ -81,6 +81,9 @@ struct SearchFields {
   bool comment = false;
 };
 QString search_buildCondition(const SearchFields& fields);
+// The columns of the model's table that hold a searched field: only these
+// show the matches.
+std::vector<int> search_searchedColumns(const VocabularyTableModel& model, const SearchFields& fields);
 
 // The parts of text that the search expression matches as LIKE does inside
 // "%expr%" ("%" any run, "_" one character, ASCII letters without case), as

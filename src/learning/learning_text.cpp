@@ -26,7 +26,10 @@ bool learning_evaluateAnswer(const QString& typed, const QString& expected, cons
     viaSynonym = true;
     return true;
   }
-  const QString separator = trimText(options.separator);
+  // The synonyms were folded above; a separator with capitals must be too,
+  // or it is never found in them.
+  const QString separator =
+      options.ignoreCase ? learning_asciiLower(trimText(options.separator)) : trimText(options.separator);
   if (separator.isEmpty() || s.isEmpty()) return false;
   const QStringList parts = s.split(separator);
   for (const QString& part : parts) {

@@ -330,13 +330,17 @@ void multieditor_saveChanges(const std::vector<MultiEditorFile>& files, TMultiEd
       write(log, QStringLiteral("Saving file ..."));
       write(log, QStringLiteral("Filename: ") + files[row].path);
       if (db_openDatabase(files[row].path, false)) {
+        // One transaction per file: a crash or a failed write leaves the
+        // file as it was before the save, never half saved.
+        std::vector<TMultiEditorVocabularyItem*> changedItems;
         for (TMultiEditorVocabularyItem& item : items) {
           if (item.FileIndex != fileId || !item.Changed) continue;
           write(log, QStringLiteral("Save entry (fileid: ") + QString::number(fileId) + QStringLiteral(", vocid: ") +
                          QString::number(item.VocabularyID) + QStringLiteral(")."));
-          db_updateMultiEditorItem(item);
-          item.Changed = false;
+          changedItems.push_back(&item);
         }
+        if (db_updateMultiEditorItems({changedItems.begin(), changedItems.end()}))
+          for (TMultiEditorVocabularyItem* item : changedItems) item->Changed = false;
         db_closeConnection();
       }
       write(log, QStringLiteral("Saving file complete."));
@@ -355,7 +359,8 @@ std::vector<int> multieditor_changedCounts(const TMultiEditorVocabularyItemArray
 std::vector<int> multieditor_markedCounts(const TMultiEditorVocabularyItemArray& items, int fileCount) {
   std::vector<int> counts(static_cast<size_t>(std::max(fileCount, 0)), 0);
   for (const TMultiEditorVocabularyItem& item : items)
-    if (item.FileIndex >= 1 && item.FileIndex <= fileCount && item.Comment.contains(QLatin1String("[X]")))
+    if (item.FileIndex >= 1 && item.FileIndex <= fileCount &&
+        multieditor_containsIgnoringAsciiCase(item.Comment, u"[x]"))
       ++counts[item.FileIndex - 1];
   return counts;
 }

@@ -76,7 +76,9 @@ void multieditor_saveChanges(const std::vector<MultiEditorFile>& files, TMultiEd
                              const MultiEditorLog& log, const MultiEditorProgress& progress = {});
 
 // Counts per file for the file grid: changed items (column 6) and items whose
-// comment contains "[X]" exactly (the recount after saving).
+// comment contains "[X]" in either letter case, as the count read from the
+// file on choosing the group (LIKE) does, so a recount after saving never
+// changes the figure of a file whose marks did not change.
 std::vector<int> multieditor_changedCounts(const TMultiEditorVocabularyItemArray& items, int fileCount);
 std::vector<int> multieditor_markedCounts(const TMultiEditorVocabularyItemArray& items, int fileCount);
 

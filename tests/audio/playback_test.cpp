@@ -120,6 +120,9 @@ TEST_F(PlaybackTest, DeactivatedSoundLoadsNothing) {
   bass_play(file(QStringLiteral("a.wav")));
   EXPECT_TRUE(m_calls.isEmpty());
   EXPECT_TRUE(m_messages.shown.empty());
+  // The library's version is known all the same, and asking loads nothing.
+  EXPECT_EQ(bass_version(), QStringLiteral("2.6.3"));
+  EXPECT_TRUE(m_calls.isEmpty());
 }
 
 TEST_F(PlaybackTest, PlayStopsThePreviousSampleFirst) {
@@ -182,6 +185,11 @@ TEST_F(PlaybackTest, SdlMixerLeavesTerminationSignalsToTheProgram) {
   }
   bass_free();
   for (int i = 0; i < 2; ++i) ::sigaction(signalNumbers[i], &previous[i], nullptr);
+}
+
+TEST_F(PlaybackTest, SdlMixerTellsItsVersionWithoutStartingSound) {
+  EXPECT_TRUE(bass_version().startsWith(QStringLiteral("2."))) << bass_version().toStdString();
+  EXPECT_FALSE(bass_isReady());
 }
 
 TEST_F(PlaybackTest, SdlMixerPlaysWavFiles) {

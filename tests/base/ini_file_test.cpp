@@ -55,6 +55,32 @@ TEST(IniFile, GarbageAndInvalidUtf8AreKeptWhenAnotherKeyIsWritten) {
   EXPECT_TRUE(after.startsWith("; a comment\r\n"));
 }
 
+// A byte-order mark is not part of the first line: it is written back, so
+// saving leaves the file's first bytes as they were. A second mark belongs
+// to the first line, which is then no section header.
+TEST(IniFile, ByteOrderMarkStaysWhenAnotherKeyIsWritten) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("bom.ini");
+  const QByteArray mark = "\xEF\xBB\xBF";
+  const struct {
+    QByteArray original;
+    QByteArray saved;
+  } cases[] = {
+      {mark + "[Wortholm]\nA=1\n", mark + "[Wortholm]\nA=1\nB=2\n"},
+      // A second mark is no part of the section name either.
+      {mark + mark + "[Wortholm]\nA=1\n", mark + mark + "[Wortholm]\nA=1\nB=2\n"},
+  };
+  for (const auto& c : cases) {
+    writeTextFile(path, c.original);
+    for (int save = 0; save < 2; ++save) {
+      IniFile ini(path);
+      EXPECT_TRUE(ini.writeString("Wortholm", "B", "2"));
+      ASSERT_TRUE(ini.save());
+    }
+    EXPECT_EQ(readBytes(path), c.saved);
+  }
+}
+
 TEST(IniFile, EraseSectionAndMissingFile) {
   QTemporaryDir dir;
   const QString path = dir.filePath("c.ini");

@@ -10,6 +10,7 @@
 #include "base/ini_file.h"
 #include "base/preferences.h"
 #include "support/test_environment.h"
+#include "support/unprivileged_scope.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ TEST(Preferences, DefaultsWithoutAnyFile) {
   EXPECT_EQ(getPlayPronunciationOption(), 1);
   EXPECT_EQ(getFontName(), "default");
   EXPECT_EQ(getFontSize(), 0);
-  EXPECT_EQ(getDefaultRowHeight(), qRound(22 * getScaleFactor()));
+  ASSERT_DOUBLE_EQ(getScaleFactor(), 1.0);  // the offscreen screen has 96 dpi
+  EXPECT_EQ(getDefaultRowHeight(), 22);
   const WindowGeometry geometry = readWindowGeometry(QSize(900, 750));
   EXPECT_FALSE(geometry.left.has_value());
   EXPECT_FALSE(geometry.top.has_value());
@@ -62,9 +64,24 @@ TEST(Preferences, NumbersOutsideTheirRangeFallBack) {
     writePreference(c.key, c.value);
     EXPECT_EQ(c.read(), c.expected) << c.key << "=" << c.value;
   }
-  writePreference(pref::FontSize, "12");
-  EXPECT_EQ(getFontSize(), qRound(12 * getScaleFactor()));
-  EXPECT_EQ(getDefaultRowHeight(), qRound(getScaleFactor() * (getFontSize() * 20 / 8)));
+}
+
+// Rows are two and a half times the font size in whole pixels, cut before
+// scaling; sizes outside 10..16 mean the default font and 22-pixel rows.
+TEST(Preferences, FontSizeDecidesTheRowHeight) {
+  TemporaryUserDirectory user;
+  ASSERT_DOUBLE_EQ(getScaleFactor(), 1.0);  // the offscreen screen has 96 dpi
+  const struct {
+    const char* value;
+    int fontSize;
+    int rowHeight;
+  } cases[] = {{"10", 10, 25}, {"12", 12, 30}, {"13", 13, 32}, {"15", 15, 37},
+               {"16", 16, 40}, {"9", 0, 22},   {"", 0, 22}};
+  for (const auto& c : cases) {
+    writePreference(pref::FontSize, c.value);
+    EXPECT_EQ(getFontSize(), c.fontSize) << c.value;
+    EXPECT_EQ(getDefaultRowHeight(), c.rowHeight) << c.value;
+  }
 }
 
 TEST(Preferences, WindowGeometry) {
@@ -127,9 +144,11 @@ TEST(UserDirectory, CreatedOneLevelOnlyAndReadsEmptyWhenImpossible) {
 }
 
 TEST(UserDirectory, UnwritableDirectoryLosesNothing) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write everywhere";
   TemporaryUserDirectory user;
+  const UnprivilegedScope unprivileged({user.path()});
+  ASSERT_TRUE(unprivileged.ok());
   writePreference(pref::StartingBox, "4");
+  ASSERT_EQ(getStartingBox(), 4);  // written while the folder was writable
   QFile::setPermissions(user.path(), QFile::ReadOwner | QFile::ExeOwner);
   writePreference(pref::StartingBox, "2");  // fails quietly
   EXPECT_EQ(getStartingBox(), 4);

@@ -108,7 +108,7 @@ TEST_F(CliFiles, OutputsThatAreInputsOrNoRegularFilesAreRefused) {
       {{"convert-vok2", fifo, path("x.csv")}, notRegular},
       {{"convert-vok2", "/dev/zero", path("x.csv")}, notRegular},
       {{"convert-vok2", vok2, path("x.csv"), "--rules", fifo}, notRegular},
-      {{"merge", path("x.vok5"), first.path(), fifo}, "Input file #2 is not a regular file"},
+      {{"merge", path("x.vok5"), first.path(), fifo}, "Input file #2: \"" + fifo + "\" is not a regular file"},
   };
   const QByteArray before = fileBytes(first.path());
   const QByteArray vok2Before = fileBytes(vok2);

@@ -1,3 +1,4 @@
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -133,7 +134,18 @@ TEST_F(CliTest, FileNamesThatAreNotUtf8Open) {
 }
 
 TEST_F(CliTest, JsonReportCountsBoxesDueUnlearnedAndTheForecast) {
-  const ProgramRun run = cli({"report", m_file.path(), "--json"});
+  // Box 4 (three days) learned at noon two days ago: due tomorrow at noon,
+  // so it joins the queue on day 1 of the forecast at any time of today. The
+  // report runs again in the rare case that midnight came in between.
+  ProgramRun run;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const QDate today = QDate::currentDate();
+    m_file.exec(
+        "UPDATE Vocabulary SET LastLearned12 = date('now', 'localtime', '-2 days') || ' 12:00:00' "
+        "WHERE Language1 = 'go'");
+    run = cli({"report", m_file.path(), "--json"});
+    if (QDate::currentDate() == today) break;
+  }
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
   EXPECT_EQ(o["file"].toString(), m_file.path());
@@ -145,16 +157,12 @@ TEST_F(CliTest, JsonReportCountsBoxesDueUnlearnedAndTheForecast) {
   EXPECT_EQ(o["marked"].toInt(), 1);
   const QJsonObject d12 = o["directions"].toObject()["1->2"].toObject();
   EXPECT_EQ(d12["boxes"].toArray(), (QJsonArray{0, 0, 0, 1, 2}));
-  // Box 5 learned 3 days ago is due (1 day); box 4 learned 2 days ago is due
-  // in one more day, so it joins the queue tomorrow.
+  // Box 5 learned 3 days ago is due (1 day); the box 4 item joins tomorrow.
   EXPECT_EQ(d12["due"].toInt(), 1);
   EXPECT_EQ(d12["unlearned"].toInt(), 1);
-  const QJsonArray forecast = d12["forecast"].toArray();
-  ASSERT_EQ(forecast.size(), 30);
-  int joining = 0;
-  for (const QJsonValue& v : forecast) joining += v.toInt();
-  EXPECT_EQ(joining, 1);
-  EXPECT_EQ(forecast.at(0).toInt() + forecast.at(1).toInt(), 1);
+  QJsonArray expectedForecast;
+  for (int day = 0; day < 30; ++day) expectedForecast.append(day == 1 ? 1 : 0);
+  EXPECT_EQ(d12["forecast"].toArray(), expectedForecast);
   const QJsonObject d21 = o["directions"].toObject()["2->1"].toObject();
   EXPECT_EQ(d21["boxes"].toArray(), (QJsonArray{0, 0, 0, 0, 3}));
   EXPECT_EQ(d21["unlearned"].toInt(), 3);

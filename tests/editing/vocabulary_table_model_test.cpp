@@ -29,6 +29,23 @@ TEST(SearchCondition, TermsOfTheCheckedFieldsInFixedOrder) {
   for (const Case& c : cases) EXPECT_EQ(search_buildCondition(c.fields), c.condition);
 }
 
+TEST(SearchCondition, OnlyTheColumnsOfTheCheckedFieldsShowMatches) {
+  VocabularyTableModel model;
+  model.setItems(VocabularyTableLayout::Search, {});
+  struct Case {
+    SearchFields fields;
+    std::vector<int> columns;  // never the number, ID or lesson name
+  };
+  const Case cases[] = {
+      {{true, false, false, false, false}, {3}},
+      {{false, true, false, true, false}, {4, 6}},
+      {{false, false, true, false, true}, {5, 7}},
+      {{true, true, true, true, true}, {3, 4, 5, 6, 7}},
+      {{false, false, false, false, false}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(search_searchedColumns(model, c.fields), c.columns);
+}
+
 TEST(SearchCondition, FindsByLikeRulesInTheCheckedFieldsOnly) {
   VocabularyFixture file;
   VocabularyBuilder build{file};

@@ -23,6 +23,7 @@ TEST(CsvExport, QuotesWhatWouldBreakTheRecord) {
       {"", semicolon, ""},
       {"a,b", tab, "\"a,b\""},  // a comma is quoted whatever the separator
       {"a;b", semicolon, "\"a;b\""},
+      {"a;b", tab, "\"a;b\""},      // a semicolon too: the import's own choice may be it
       {"a\tb", semicolon, "a\tb"},  // a tab only matters as the separator
       {"a\tb", tab, "\"a\tb\""},
       {"say \"hi\"", semicolon, "\"say \"\"hi\"\"\""},

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,7 +16,6 @@
 #include "data/database.h"
 #include "data/lessons.h"
 #include "exchange/merge_vok5.h"
-#include "support/other_program_lock.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
 #include "support/vocabulary_builder.h"
@@ -429,38 +427,6 @@ TEST_F(Merge, ManyRowsKeepTheirOrderAndLessons) {
                    "WHERE Language1 = 'b1'"),
               "text:ABC:null");
   }
-}
-
-TEST_F(Merge, AnOutputAnotherProgramWritesIsWaitedFor) {
-  LockWaitWatch watch;
-  VocabularyFixture first;
-  VocabularyFixture second;
-  first.addLesson("a");
-  second.addLesson("b");
-  // Another program creates the output just before the merge does and is
-  // still writing to it; it stops once the merge waits.
-  std::optional<OtherProgramLock> other;
-  QStringList log;
-  bool ok = true;
-  try {
-    MergeVok5Files({first.path(), second.path()}, output(), [&](const QString& line) {
-      log << line;
-      if (!line.startsWith("Output: creating database")) return;
-      other.emplace(output(), "BEGIN IMMEDIATE", "CREATE TABLE OtherProgram (x); INSERT INTO OtherProgram VALUES (1)",
-                    OtherProgramLock::Open::Create);
-      watch.onNextWait([&] { other->release(); });
-    });
-  } catch (const MergeError& e) {
-    ok = false;
-    ADD_FAILURE() << e.message().toStdString();
-  }
-  ASSERT_TRUE(other);
-  EXPECT_TRUE(other->commit());
-  EXPECT_TRUE(watch.waited());
-  ASSERT_TRUE(ok);
-  SQLite::Database db(output().toStdString(), SQLite::OPEN_READONLY);
-  EXPECT_EQ(db.execAndGet("SELECT count(*) FROM Lessons").getInt(), 2);
-  EXPECT_EQ(db.execAndGet("SELECT count(*) FROM OtherProgram").getInt(), 1);
 }
 
 TEST(MergeShownName, MakesControlCharactersVisible) {

@@ -56,7 +56,9 @@ TEST_F(AboutTest, FiveTabsWithTheFixedAndMeasuredValues) {
   EXPECT_EQ(text("LabelDateInfos"), QStringLiteral("2026/03/14"));
   EXPECT_GT(text("LabelResolutionDPI").toInt(), 0);
   EXPECT_TRUE(text("LabelSqlite").startsWith(QStringLiteral("SQLite (Version: 3.")));
-  EXPECT_TRUE(text("LabelBass").startsWith(QStringLiteral("SDL2_mixer (Version: ")));
+  // Sound was never started here; the version is that of the library linked in.
+  EXPECT_TRUE(text("LabelBass").startsWith(QStringLiteral("SDL2_mixer (Version: 2.")))
+      << text("LabelBass").toStdString();
   EXPECT_TRUE(text("LabelBass").endsWith(u')'));
   EXPECT_EQ(text("LabelPreferencesFilenameInfos"), getPreferencesFileName());
   EXPECT_EQ(text("LabelPreferencesDirectory"), getUserDirectory());

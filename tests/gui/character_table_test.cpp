@@ -1,7 +1,10 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -64,6 +67,24 @@ TEST_F(CharacterTable, MissingLastListFallsBackToTheFirstAndTheChoiceIsRemembere
   form.hide();
   form.show();
   EXPECT_EQ(findNamed<QComboBox>(form, "ComboBoxLists")->currentText(), "Letters.txt");
+}
+
+TEST_F(CharacterTable, OpensWideEnoughForItsFifteenColumns) {
+  // Enough rows for a vertical scroll bar.
+  QString many;
+  for (int k = 0; k < 300; ++k) many += QString("%1\n").arg(0x100 + k, 4, 16, QLatin1Char('0'));
+  write("Many.txt", many.toUtf8());
+  for (const char* list : {"Greek.txt", "Many.txt"}) {
+    writePreference("LastCharacterList", list);
+    form.show();
+    QApplication::processEvents();
+    auto* grid = findNamed<QTableWidget>(form, "StringGridCharacters");
+    ASSERT_EQ(grid->columnCount(), 15) << list;
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << list;
+    EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << list;
+    EXPECT_LE(form.width(), 900) << list;
+    form.hide();
+  }
 }
 
 TEST_F(CharacterTable, GridPlacesCodesRowByRow) {

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/preferences.h"
+#include "base/ui/eliding_combo_box.h"
 #include "editing/ui/form_correct.h"
 #include "editing/ui/form_lesson_overview.h"
 #include "editing/ui/form_search.h"
@@ -43,6 +46,16 @@ void editCell(QTableView* view, int row, int column, const QString& text) {
   QTest::keyClick(line, Qt::Key_Return);
   QCoreApplication::processEvents();  // the delegate commits after the key
   EXPECT_EQ(view->model()->index(row, column).data().toString(), text);
+}
+
+// Whether the cell shows a part marked as a match (the highlight colour).
+bool cellShowsAMatch(QTableView* view, int row, int column) {
+  const QImage image = view->viewport()->grab().toImage();
+  const QRect cell = view->visualRect(view->model()->index(row, column)) & image.rect();
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (image.pixelColor(x, y) == QColor(255, 230, 90)) return true;
+  return false;
 }
 
 class EditingWindows : public ::testing::Test {
@@ -118,6 +131,36 @@ TEST_F(EditingWindows, SearchRefusesEmptyInputAndListsLikeMatches) {
                 .arg(ids[2]));
 }
 
+TEST_F(EditingWindows, SearchMarksMatchesOnlyInTheColumnsItSearched) {
+  TFormSearch form;
+  form.prepare(false);
+  form.resize(1000, 600);
+  form.show();
+  auto* grid = findNamed<QTableView>(form, "StringGridSearch");
+  // "s" is in the lesson name "Verbs", in "Haus" (language 2) and in the comment "first".
+  const struct {
+    const char* box;
+    std::vector<int> marked;
+  } cases[] = {
+      {"CheckBoxSearchComment", {7}},
+      {"CheckBoxSearchLanguage2Voc", {5}},
+  };
+  for (const auto& c : cases) {
+    for (QCheckBox* box : form.findChildren<QCheckBox*>(QRegularExpression("^CheckBoxSearch")))
+      box->setChecked(box->objectName() == QLatin1String(c.box));
+    findNamed<QLineEdit>(form, "EditSearchExpression")->setText("s");
+    form.BitBtnSearchBeginClick();
+    QCoreApplication::processEvents();
+    ASSERT_GE(grid->model()->rowCount(), 1) << c.box;
+    ASSERT_EQ(grid->model()->index(0, 2).data().toString(), "Verbs") << c.box;
+    ASSERT_EQ(grid->model()->index(0, 7).data().toString(), "first") << c.box;
+    for (int column = 1; column < grid->model()->columnCount(); ++column) {
+      const bool marked = std::find(c.marked.begin(), c.marked.end(), column) != c.marked.end();
+      EXPECT_EQ(cellShowsAMatch(grid, 0, column), marked) << c.box << ", column " << column;
+    }
+  }
+}
+
 TEST_F(EditingWindows, SearchInEditingModeWritesEditedCellsAndShowsInEditor) {
   TFormSearch form;
   form.prepare(true);
@@ -159,6 +202,48 @@ TEST_F(EditingWindows, SearchInEditingModeWritesEditedCellsAndShowsInEditor) {
   EXPECT_FALSE(duplicates->isVisibleTo(&form));
   EXPECT_TRUE(findNamed<QLabel>(form, "LabelNoDuplicatesFound")->isVisibleTo(&form));
   EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(EditingWindows, OverviewLessonListsFitTheWindowAndTakeTheLearnersFont) {
+  writePreference("FontSize", "14");
+  writePreference("FontName", "DejaVu Serif");
+  TFormLessonOverview form;
+  form.prepare(true);
+  form.show();
+  for (const QSize& size : {form.size(), QSize(900, 750), QSize(1280, 1024)}) {
+    form.resize(size);
+    QCoreApplication::processEvents();
+    for (const char* name : {"ComboBoxSourceLesson", "ComboBoxDestinationLesson"}) {
+      auto* list = findNamed<QComboBox>(form, name);
+      const QWidget* parent = list->parentWidget();
+      // The whole list with its arrow lies inside its parent, at most 400 wide.
+      EXPECT_TRUE(parent->rect().contains(list->geometry())) << name << " at " << size.width();
+      EXPECT_LE(list->width(), 400) << name;
+      EXPECT_EQ(list->height(), 36) << name;
+      EXPECT_EQ(list->font().family(), "DejaVu Serif") << name;
+      EXPECT_EQ(list->font().pointSize(), 14) << name;
+      EXPECT_EQ(list->currentText(), "Choose lesson!") << name;
+    }
+  }
+  // With room enough they are as wide as they are meant to be.
+  EXPECT_EQ(findNamed<QComboBox>(form, "ComboBoxSourceLesson")->width(), 400);
+}
+
+TEST_F(EditingWindows, OverviewShortensALongLessonNameInItsListsAndOffersItAsTheHint) {
+  const QString longName = "A lesson whose name is much longer than any list of lessons could show";
+  VocabularyBuilder{file}.lesson(longName);
+  TFormLessonOverview form;
+  form.prepare(true);
+  form.show();
+  auto* source = findNamed<ElidingComboBox>(form, "ComboBoxSourceLesson");
+  source->setCurrentIndex(source->findText(longName));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(source->shownText().endsWith(QStringLiteral("…"))) << source->shownText().toStdString();
+  EXPECT_LE(source->fontMetrics().horizontalAdvance(source->shownText()), source->width());
+  EXPECT_EQ(source->toolTip(), longName);
+  source->setCurrentIndex(0);
+  EXPECT_EQ(source->shownText(), "Choose lesson!");
+  EXPECT_EQ(source->toolTip(), "");
 }
 
 TEST_F(EditingWindows, OverviewMovesSelectedItemsAfterItsRefusalsAndQuestion) {

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -104,6 +105,32 @@ TEST_F(ExportDialog, OpensOnTheChosenTabWithEveryLessonAndItem) {
   EXPECT_EQ(count(), "Number of selected vocabulary items: 0");
   click("SpeedButtonCheckAllVocabulary");
   EXPECT_EQ(count(), "Number of selected vocabulary items: 3");
+}
+
+TEST_F(ExportDialog, GridsTakeTheRoomAndTheLessonCountStaysInView) {
+  file.addLesson("A lesson whose name is far too long for the lesson selection of the dialog");
+  file.addLesson("Weather and seasons");
+  dialog.prepare(1);
+  dialog.show();
+  QApplication::processEvents();
+  // The lesson selection opens wide enough for a name of usual length.
+  EXPECT_GE(findNamed<QTableView>(dialog, "StringGridLessons")->horizontalHeader()->sectionSize(1),
+            findNamed<QTableView>(dialog, "StringGridLessons")->fontMetrics().horizontalAdvance("Weather and seasons"));
+  auto* lessons = findNamed<QTableView>(dialog, "StringGridLessons");
+  auto* pages = findNamed<QTabWidget>(dialog, "PageControl1");
+  for (const QSize& size : {dialog.size(), QSize(900, 750), QSize(1280, 1024)}) {
+    dialog.resize(size);
+    QApplication::processEvents();
+    // Every column of the lessons, "Count" too, without scrolling sideways.
+    const QHeaderView* header = lessons->horizontalHeader();
+    EXPECT_FALSE(lessons->horizontalScrollBar()->isVisible()) << size.width();
+    EXPECT_LE(header->length(), lessons->viewport()->width()) << size.width();
+    EXPECT_GE(header->sectionSize(2), header->fontMetrics().horizontalAdvance("Count")) << size.width();
+    // The tabs below take what the column choice needs, the grids the rest.
+    EXPECT_LE(pages->height(), pages->sizeHint().height()) << size.width();
+    for (const char* grid : {"StringGridLessons", "StringGridVocabulary"})
+      EXPECT_GT(findNamed<QTableView>(dialog, grid)->height(), size.height() / 3) << grid << " at " << size.width();
+  }
 }
 
 TEST_F(ExportDialog, LessonNamesWithQuotesAreMatchedAsText) {

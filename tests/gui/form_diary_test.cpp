@@ -240,6 +240,33 @@ TEST_F(DiaryWindow, YearViewFollowsTheMonthViewAndClicksSwitchBack) {
   EXPECT_EQ(shown(), "November 2025");
 }
 
+TEST_F(DiaryWindow, KeepsOneSizeThatFitsTheSmallestScreenWhicheverTabIsShown) {
+  QApplication::processEvents();
+  const QSize opened = diary->size();
+  EXPECT_LE(opened.width(), 900);
+  EXPECT_LE(opened.height(), 750);
+  auto* pages = child<QTabWidget>("PageControlDiary");
+  auto* yearPages = child<QTabWidget>("PageControlYear");
+  const struct { int page, yearPage; } steps[] = {{1, 0}, {1, 1}, {0, 1}, {1, 0}};
+  for (const auto& step : steps) {
+    pages->setCurrentIndex(step.page);
+    yearPages->setCurrentIndex(step.yearPage);
+    QApplication::processEvents();
+    EXPECT_EQ(diary->size(), opened) << "tab " << step.page << "/" << step.yearPage;
+    // The year view's pictures and legend fit without cutting.
+    for (const char* name : {"ImageHeatmap", "ImageYearview", "ImageHeatmapBar", "LabelInfo"}) {
+      const QWidget* part = child<QWidget>(name);
+      if (!part->isVisible()) continue;
+      const QRect inWindow(part->mapTo(diary.get(), QPoint(0, 0)), part->size());
+      EXPECT_TRUE(diary->rect().contains(inWindow)) << name;
+    }
+  }
+  diary->hide();
+  diary->show();
+  QApplication::processEvents();
+  EXPECT_EQ(diary->size(), opened);
+}
+
 TEST_F(DiaryWindow, ReopeningStartsAfresh) {
   QTest::mouseClick(child<QLabel>("ImageMonthview"), Qt::LeftButton, {}, dayRow(3));
   click("SpeedButtonPreviousYear");

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "base/preferences.h"
+#include "base/translation.h"
 #include "controls/ui/file_action_list_view.h"
 #include "data/start_lists.h"
 #include "dialogs/ui/form_settings.h"
@@ -135,6 +136,19 @@ TEST_F(SettingsDialog, StandardFontStoresAnEmptyFontName) {
   // The check box keeps its state at the next opening.
   dialog.prepare(QString());
   EXPECT_TRUE(part<QCheckBox>("CheckBoxUseStandardFont")->isChecked());
+}
+
+TEST_F(SettingsDialog, DefaultFontSizeEntryFollowsALanguageChange) {
+  writePreference("FontSize", "12");
+  dialog.prepare(QString());
+  auto* sizes = part<QComboBox>("ComboBoxFontSize");
+  ASSERT_EQ(sizes->itemText(0), "(default)");
+  SelectLanguage(QStringLiteral("de"));
+  EXPECT_EQ(sizes->itemText(0), "(Standard)");
+  EXPECT_EQ(sizes->currentText(), "12");  // the choice stays
+  SelectLanguage(QStringLiteral("en"));
+  EXPECT_EQ(sizes->itemText(0), "(default)");
+  EXPECT_EQ(sizes->count(), 8);
 }
 
 TEST_F(SettingsDialog, PageButtonsShowTheirPages) {

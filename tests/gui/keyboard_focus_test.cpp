@@ -287,6 +287,25 @@ TEST_F(KeyboardFocus, EveryControlOfTheMainWindowPagesIsReachable) {
 // An editable grid still steps through its cells, but is left after its
 // last cell and before its first; Ctrl+Tab leaves it from any cell, also
 // from an open cell editor, and what was typed there is kept.
+TEST_F(KeyboardFocus, F10OpensTheMenuBar) {
+  TFormMain window;
+  window.initAtFirstStart();
+  window.show();
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  QTest::keyClick(&window, Qt::Key_F10);
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->objectName(), QStringLiteral("MenuItemLanguage"));
+  // The arrow keys go on from there, Escape closes the menu again.
+  QTest::keyClick(popup, Qt::Key_Right);
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(QApplication::activePopupWidget()->objectName(), QStringLiteral("MenuItemExtras"));
+  for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 TEST_F(KeyboardFocus, AnEditableGridIsLeftAtItsEnds) {
   TFormConvertVok2 dialog;
   dialog.show();

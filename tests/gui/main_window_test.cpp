@@ -13,8 +13,6 @@
 #include <QToolButton>
 #include <QTranslator>
 
-#include <unistd.h>
-
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -28,10 +26,12 @@
 #include "editing/ui/editor_page.h"
 #include "learning/ui/learning_page.h"
 #include "data/database.h"
+#include "data/file_infos.h"
 #include "data/settings.h"
 #include "resources/resource_strings.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
+#include "support/unprivileged_scope.h"
 #include "support/vocabulary_builder.h"
 #include "support/vocabulary_fixture.h"
 
@@ -165,7 +165,9 @@ TEST_F(MainWindowTest, RefusedFilesKeepTheStartPage) {
 }
 
 TEST_F(MainWindowTest, ReadOnlyFileIsRefused) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
+  const UnprivilegedScope unprivileged({m_file.directory(), m_file.path(), m_user.path()});
+  ASSERT_TRUE(unprivileged.ok());
+  ASSERT_TRUE(isWritableVocabularyFile(m_file.path()));  // refused below for its permissions alone
   QFile::setPermissions(m_file.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
   EXPECT_FALSE(window().openVocabularyFile(m_file.path(), 0));
   EXPECT_EQ(m_messages.texts(),
@@ -175,7 +177,9 @@ TEST_F(MainWindowTest, ReadOnlyFileIsRefused) {
 }
 
 TEST_F(MainWindowTest, WritableFileInAReadOnlyFolderIsRefused) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write every folder";
+  const UnprivilegedScope unprivileged({m_file.directory(), m_file.path(), m_user.path()});
+  ASSERT_TRUE(unprivileged.ok());
+  ASSERT_TRUE(isWritableVocabularyFile(m_file.path()));
   for (const bool wal : {false, true}) {
     if (wal) m_file.exec("PRAGMA journal_mode=WAL");
     const QString folder = QFileInfo(m_file.path()).absolutePath();

@@ -127,10 +127,17 @@ TEST_F(MultiEditorPageTest, EditingACellMarksTheItemAndSavingWritesItAndResetsTh
   auto* files = w<QTableWidget>("MultiEditorStringGridFiles");
   EXPECT_EQ(files->item(0, 6)->text(), "1");
   EXPECT_EQ(files->item(1, 6)->text(), "0");
+  // The file's one mark is written "[x]"; choosing the group counted it.
+  EXPECT_EQ(files->item(0, 5)->text(), "1");
+  EXPECT_EQ(files->item(1, 5)->text(), "1");
 
   QTest::mouseClick(save, Qt::LeftButton);
   EXPECT_EQ(files->item(0, 6)->text(), "0");
   EXPECT_FALSE(save->isEnabled());
+  // The recount after saving counts as the first count did, for the saved
+  // file and the other one.
+  EXPECT_EQ(files->item(0, 5)->text(), "1");
+  EXPECT_EQ(files->item(1, 5)->text(), "1");
   EXPECT_EQ(m_file.queryValue("SELECT Language2 FROM Vocabulary WHERE Language1 = 'mouse'").toString(), "Maus (f)");
 }
 
@@ -161,7 +168,34 @@ TEST_F(MultiEditorPageTest, PageWithAnOpenCellEditorIsTakenDownWithoutReadingDro
   grid->setCurrentIndex(grid->model()->index(0, 3));
   grid->edit(grid->currentIndex());
   ASSERT_NE(grid->viewport()->findChild<QLineEdit*>(), nullptr);
-  m_page.reset();  // the grid asked the model for rows of items already freed
+  // The grid once asked the model for rows of items already freed. Only the
+  // sanitizer build sees such a read, so the test also watches the model let
+  // go of its rows while the items still exist, which every build sees.
+  QAbstractItemModel* model = grid->model();
+  ASSERT_GT(model->rowCount(), 0);
+  int rowsAtRelease = -1;
+  QObject::connect(model, &QAbstractItemModel::modelReset, [&] { rowsAtRelease = model->rowCount(); });
+  m_page.reset();
+  EXPECT_EQ(rowsAtRelease, 0);
+}
+
+TEST_F(MultiEditorPageTest, IgnoreCaseAndNoIdenticalEntriesKeepTheLearnersChoiceOnTheNextVisit) {
+  auto* ignoreCase = w<QCheckBox>("MultiEditorCheckBoxIgnoreCase");
+  auto* noIdentical = w<QCheckBox>("MultiEditorCheckBoxNoIdenticalEntries");
+  EXPECT_TRUE(ignoreCase->isChecked());
+  EXPECT_TRUE(noIdentical->isChecked());
+  loadGroup();
+  QTest::mouseClick(ignoreCase, Qt::LeftButton);
+  QTest::mouseClick(noIdentical, Qt::LeftButton);
+  ASSERT_FALSE(ignoreCase->isChecked());
+  ASSERT_FALSE(noIdentical->isChecked());
+
+  m_page->multieditor_enter();
+  EXPECT_FALSE(ignoreCase->isChecked());
+  EXPECT_FALSE(noIdentical->isChecked());
+  // The field boxes start over on every visit.
+  EXPECT_TRUE(w<QCheckBox>("MultiEditorCheckBoxSearchLanguage1Voc")->isChecked());
+  EXPECT_FALSE(w<QCheckBox>("MultiEditorCheckBoxSearchComment")->isChecked());
 }
 
 TEST_F(MultiEditorPageTest, StatusLogHiddenWithoutThePreferenceAndNoGroupsSaysSo) {

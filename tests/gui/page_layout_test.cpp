@@ -2,14 +2,19 @@
 // a large screen: nothing cut, long names shortened with their whole text in
 // the hint, fonts that follow the preferences, layouts that stay put.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -18,11 +23,22 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/form_main.h"
+#include "base/ini_file.h"
 #include "base/preferences.h"
+#include "base/translation.h"
 #include "dashboard/ui/dashboard_page.h"
+#include "dashboard/ui/form_diary.h"
 #include "data/lessons.h"
+#include "dialogs/ui/form_about.h"
+#include "dialogs/ui/form_character_table.h"
+#include "dialogs/ui/form_settings.h"
 #include "editing/ui/editor_page.h"
+#include "editing/ui/form_lesson_overview.h"
+#include "editing/ui/form_search.h"
+#include "exchange/ui/form_output.h"
+#include "layout_checks.h"
 #include "learning/ui/learning_page.h"
+#include "multieditor/ui/multi_editor_page.h"
 #include "support/qt_printers.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
@@ -36,23 +52,6 @@ const QSize kLarge(1280, 1024);
 
 void settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
-// No ancestor up to the window cuts off any part of the widget.
-bool isWhole(const QWidget* widget) {
-  QRect rect = widget->rect();
-  for (const QWidget* child = widget; child->parentWidget() && !child->isWindow(); child = child->parentWidget()) {
-    rect.moveTopLeft(child->mapToParent(rect.topLeft()));
-    if (!child->parentWidget()->rect().contains(rect)) return false;
-  }
-  return true;
-}
-
-// The label's text is in view: on one line within its width, or wrapped
-// within its height.
-bool showsItsTextWhole(const QLabel* label) {
-  if (label->wordWrap()) return label->height() >= label->heightForWidth(label->width());
-  return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width() - 2 * label->margin();
 }
 
 // The hint the view shows for a cell, as the mouse resting there asks for it.
@@ -340,5 +339,205 @@ TEST_F(PageLayout, EditorLessonPanelIsAThirdOfThePageHoweverTheEditorIsReached) 
   resize(kLarge);
   EXPECT_EQ(lessonPanel(), panels() / 3);
 }
+
+// The windows the learner opens beside the pages, in English and German:
+// at the size each opens with and, where it can be resized, at the smallest
+// main window's size and on a large screen.
+class WindowLayout : public PageLayout, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void TearDown() override {
+    SelectLanguage(QStringLiteral("en"));
+    PageLayout::TearDown();
+  }
+
+  // A state of a window, and what it shows then.
+  struct State {
+    QString name;
+    std::function<QWidget*()> show;  // returns the window to look at
+    QStringList allColumnsInView;    // grids that may not scroll sideways
+  };
+
+  void checkAtEverySize(const State& state) {
+    QWidget* shown = state.show();
+    settle();
+    const QSize opened = shown->size();
+    EXPECT_LE(opened.width(), kSmallest.width()) << state.name.toStdString();
+    EXPECT_LE(opened.height(), kSmallest.height()) << state.name.toStdString();
+    const bool fixed = shown->minimumSize() == shown->maximumSize() ||
+                       (shown->layout() && shown->layout()->sizeConstraint() == QLayout::SetFixedSize);
+    std::vector<QSize> sizes = {opened};
+    if (!fixed) sizes.insert(sizes.end(), {kSmallest, kLarge});
+    for (const QSize& size : sizes) {
+      shown->resize(size);
+      settle();
+      const TextCheck texts = checkTexts(shown, state.allColumnsInView);
+      EXPECT_GT(texts.checked, 3) << state.name.toStdString();
+      EXPECT_TRUE(texts.cut.isEmpty()) << GetParam() << ", " << state.name.toStdString() << " at " << size.width()
+                                       << "x" << size.height() << ":\n"
+                                       << texts.cut.join(u'\n').toStdString();
+    }
+    shown->resize(opened);
+  }
+
+  template <typename T = QWidget>
+  static T* part(QWidget* window, const char* name) {
+    return findNamed<T>(*window, name);
+  }
+};
+
+TEST_P(WindowLayout, EveryTextOfTheWindowsIsShownWhole) {
+  resize(kSmallest);
+  const std::vector<State> states = {
+      {"search results",
+       [this] {
+         TFormSearch* form = window->formSearch();
+         form->prepare(true);
+         form->show();
+         part<QCheckBox>(form, "CheckBoxSearchComment")->setChecked(true);
+         part<QLineEdit>(form, "EditSearchExpression")->setText(QStringLiteral("o"));
+         form->BitBtnSearchBeginClick();
+         return form;
+       }},
+      {"search duplicates",
+       [this] {
+         TFormSearch* form = window->formSearch();
+         part<QTabWidget>(form, "PageControlSearch")->setCurrentIndex(1);
+         form->findDuplicates(true);
+         return form;
+       }},
+      {"lesson overview from the editor",
+       [this] {
+         window->formSearch()->hide();
+         TFormLessonOverview* form = window->formLessonOverview();
+         form->prepare(true);
+         form->show();
+         return form;
+       }},
+      {"lesson overview from the dashboard, one lesson",
+       [this] {
+         TFormLessonOverview* form = window->formLessonOverview();
+         form->prepare(false);
+         auto* source = part<QComboBox>(form, "ComboBoxSourceLesson");
+         source->setCurrentIndex(1);
+         Q_EMIT source->activated(1);
+         return form;
+       }},
+      {"export on each tab",
+       [this] {
+         window->formLessonOverview()->hide();
+         auto* form = window->findChild<TFormOutput*>();
+         form->prepare(1);
+         form->show();
+         return form;
+       },
+       {"StringGridLessons"}},
+      {"export, print tab",
+       [this] {
+         auto* form = window->findChild<TFormOutput*>();
+         part<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
+         return form;
+       },
+       {"StringGridLessons"}},
+      {"character table",
+       [this] {
+         window->findChild<TFormOutput*>()->hide();
+         TFormCharacterTable* form = window->formCharacterTable();
+         form->setListFolder(QStringLiteral(WH_SOURCE_DIR "/resources/characterlists"));
+         form->show();
+         return form;
+       },
+       {"StringGridCharacters"}},
+      {"diary, month view",
+       [this] {
+         window->formCharacterTable()->hide();
+         TFormDiary* form = window->formDiary();
+         form->show();
+         return form;
+       }},
+      {"diary, year by days",
+       [this] {
+         TFormDiary* form = window->formDiary();
+         part<QTabWidget>(form, "PageControlDiary")->setCurrentIndex(1);
+         return form;
+       }},
+      {"diary, year by months",
+       [this] {
+         TFormDiary* form = window->formDiary();
+         part<QTabWidget>(form, "PageControlYear")->setCurrentIndex(1);
+         return form;
+       }},
+      {"program settings, font",
+       [this] {
+         window->formDiary()->hide();
+         TFormSettings* form = window->formSettings();
+         form->prepare(file.path());
+         form->show();
+         QTest::mouseClick(part<QToolButton>(form, "SpeedButtonFont"), Qt::LeftButton);
+         return form;
+       }},
+  };
+  TFormAbout* about = window->formAbout();
+  // Another language is chosen while the program runs, after the windows
+  // were shown in English once.
+  if (QString::fromLatin1(GetParam()) != QLatin1String("en")) {
+    for (const State& state : states) state.show();
+    about->prepare();
+    about->show();
+    settle();
+    for (QWidget* shown : std::initializer_list<QWidget*>{window->formSettings(), about}) shown->hide();
+    SelectLanguage(QString::fromLatin1(GetParam()));
+  }
+  for (const State& state : states) checkAtEverySize(state);
+  window->formSettings()->hide();
+
+  // Each tab of the About dialog.
+  about->prepare();
+  about->show();
+  auto* aboutTabs = part<QTabWidget>(about, "PageControl");
+  for (int tab = 0; tab < aboutTabs->count(); ++tab)
+    checkAtEverySize({QStringLiteral("About, tab %1").arg(tab), [&] {
+                        aboutTabs->setCurrentIndex(tab);
+                        return about;
+                      }});
+  about->hide();
+}
+
+TEST_P(WindowLayout, MultiFileEditorShowsItsTextsAndEveryFileOfTheGroup) {
+  SelectLanguage(QString::fromLatin1(GetParam()));
+  IniFile ini(getPreferencesFileName());
+  for (const char* key : {"File1", "File2", "File3"})
+    ini.writeString(QStringLiteral("Group:Three"), QString::fromLatin1(key), file.path());
+  ini.writeString(QStringLiteral("Wortholm"), QStringLiteral("MultiEditorShowStatusUpdates"), QStringLiteral("1"));
+  ASSERT_TRUE(savePreferencesFile(ini));
+  window->closeVocabularyFile();
+  QTest::mouseClick(child<QPushButton>("BitBtnMultiEditor"), Qt::LeftButton);
+  settle();
+  MultiEditorPage* page = window->multiEditorPage();
+  ASSERT_EQ(window->currentPage(), TFormMain::PageMultiEditor);
+  auto* groups = child<QComboBox>("MultiEditorComboBox");
+  groups->setCurrentIndex(0);
+  Q_EMIT groups->activated(0);
+  QTest::mouseClick(child<QPushButton>("MultiEditorBitBtnLoadFiles"), Qt::LeftButton);
+  QTest::keyClicks(child("MultiEditorEditSearchExpression"), QStringLiteral("o"));
+  QTest::keyClick(child("MultiEditorEditSearchExpression"), Qt::Key_Return);
+  for (const QSize& size : {kSmallest, kLarge}) {
+    resize(size);
+    const TextCheck texts = checkTexts(page, {QStringLiteral("MultiEditorStringGridFiles")});
+    EXPECT_GT(texts.checked, 10);
+    EXPECT_TRUE(texts.cut.isEmpty()) << GetParam() << " at " << size.width() << ":\n"
+                                     << texts.cut.join(u'\n').toStdString();
+    // Every file of the group is in view, and the grid of items keeps most of the room.
+    auto* files = child<QTableWidget>("MultiEditorStringGridFiles");
+    ASSERT_EQ(files->rowCount(), 3);
+    EXPECT_FALSE(files->verticalScrollBar()->isVisible()) << size.width();
+    EXPECT_LE(files->rowViewportPosition(2) + files->rowHeight(2), files->viewport()->height()) << size.width();
+    EXPECT_GT(child("MultiEditorStringGridVocabulary")->height(), files->height()) << size.width();
+    // The two duplicates buttons look alike.
+    EXPECT_EQ(child("MultiEditorBitBtnDuplicates1")->width(), child("MultiEditorBitBtnDuplicates2")->width())
+        << size.width();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowLayout, ::testing::Values("en", "de"));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "base/preferences.h"
 #include "base/translation.h"
@@ -82,6 +83,22 @@ TEST(PoCatalogueTest, MissingOrBrokenFileIsNotRead) {
   const QString broken = user.filePath(QStringLiteral("broken.po"));
   writeTextFile(broken, "msgid \"Error\"\nmsgstr \"Fehler\nmsgid\n");
   EXPECT_FALSE(PoCatalogue::read(broken));
+}
+
+// libgettextpo hands the header over as a copy of its own. A catalogue with a
+// megabyte of header read 50 times must not leave 50 megabytes behind.
+TEST(PoCatalogueTest, ReadingKeepsNoCopyOfTheHeader) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator keeps no heap statistics; its leak check sees this";
+#endif
+  TemporaryUserDirectory user;
+  const QString file = user.filePath(QStringLiteral("wortholm5.de.po"));
+  writeTextFile(file, "msgid \"\"\nmsgstr \"Language-Team: " + QByteArray(1 << 20, 'x') + "\\n\"\n");
+  ASSERT_EQ(PoCatalogue::read(file)->header().size(), (1 << 20) + 16);
+  const std::size_t before = mallinfo2().uordblks;
+  for (int i = 0; i < 50; ++i) ASSERT_TRUE(PoCatalogue::read(file));
+  const std::size_t after = mallinfo2().uordblks;
+  EXPECT_LT(after, before + 10 * (1 << 20)) << (after - before) / 1024 << " KiB kept";
 }
 
 TEST(PoTranslatorTest, ResourceStringsFollowTheInstalledCatalogue) {

@@ -82,22 +82,38 @@ TEST(LessonFilterTest, JoinsRangesInOrder) {
   EXPECT_EQ(learning_lessonFilter(true, {4, 7}), QStringLiteral("1=1 "));
 }
 
+// The whole text, written out: each box's interval (1, 3, 9, 27, 81 days
+// for boxes 5 down to 1) subtracted from the days since the last learning.
 TEST(WizardQueryTest, TextForBothDirections) {
-  const QString days12 = QStringLiteral(
-      "coalesce(round((strftime(\"%s\",\"now\",\"localtime\")-strftime(\"%s\",LastLearned12))/86400.0, 4), "
-      "-99999.0)");
-  const QString expected12 =
-      QStringLiteral("select * from Vocabulary as a left join (select case(Box12) when 5 then ") + days12 +
-      QStringLiteral("-1 when 4 then ") + days12 + QStringLiteral("-3 when 3 then ") + days12 +
-      QStringLiteral("-9 when 2 then ") + days12 + QStringLiteral("-27 when 1 then ") + days12 +
-      QStringLiteral(
-          "-81 else -100000 end as daysdifference, VocabularyID from Vocabulary order by daysdifference desc, "
-          "random() limit 30) as b on a.VocabularyID = b.VocabularyID where b.VocabularyID is not null order by "
-          "random()");
+  const QString expected12 = QStringLiteral(
+      "select * from Vocabulary as a left join (select case(Box12) "
+      "when 5 then coalesce(round((strftime(\"%s\",\"now\",\"localtime\")-strftime(\"%s\",LastLearned12))/86400.0, 4), "
+      "-99999.0)-1 "
+      "when 4 then coalesce(round((strftime(\"%s\",\"now\",\"localtime\")-strftime(\"%s\",LastLearned12))/86400.0, 4), "
+      "-99999.0)-3 "
+      "when 3 then coalesce(round((strftime(\"%s\",\"now\",\"localtime\")-strftime(\"%s\",LastLearned12))/86400.0, 4), "
+      "-99999.0)-9 "
+      "when 2 then coalesce(round((strftime(\"%s\",\"now\",\"localtime\")-strftime(\"%s\",LastLearned12))/86400.0, 4), "
+      "-99999.0)-27 "
+      "when 1 then coalesce(round((strftime(\"%s\",\"now\",\"localtime\")-strftime(\"%s\",LastLearned12))/86400.0, 4), "
+      "-99999.0)-81 "
+      "else -100000 end as daysdifference, VocabularyID from Vocabulary order by daysdifference desc, random() "
+      "limit 30) as b on a.VocabularyID = b.VocabularyID where b.VocabularyID is not null order by random()");
+  const QString expected21 = QStringLiteral(
+      "select * from Vocabulary as a left join (select case(Box21) "
+      "when 5 then coalesce(round((strftime(\"%s\",\"now\",\"localtime\")-strftime(\"%s\",LastLearned21))/86400.0, 4), "
+      "-99999.0)-1 "
+      "when 4 then coalesce(round((strftime(\"%s\",\"now\",\"localtime\")-strftime(\"%s\",LastLearned21))/86400.0, 4), "
+      "-99999.0)-3 "
+      "when 3 then coalesce(round((strftime(\"%s\",\"now\",\"localtime\")-strftime(\"%s\",LastLearned21))/86400.0, 4), "
+      "-99999.0)-9 "
+      "when 2 then coalesce(round((strftime(\"%s\",\"now\",\"localtime\")-strftime(\"%s\",LastLearned21))/86400.0, 4), "
+      "-99999.0)-27 "
+      "when 1 then coalesce(round((strftime(\"%s\",\"now\",\"localtime\")-strftime(\"%s\",LastLearned21))/86400.0, 4), "
+      "-99999.0)-81 "
+      "else -100000 end as daysdifference, VocabularyID from Vocabulary order by daysdifference desc, random() "
+      "limit 30) as b on a.VocabularyID = b.VocabularyID where b.VocabularyID is not null order by random()");
   EXPECT_EQ(learning_wizardQuery(QStringLiteral("1")), expected12);
-  QString expected21 = expected12;
-  expected21.replace(QStringLiteral("Box12"), QStringLiteral("Box21"));
-  expected21.replace(QStringLiteral("LastLearned12"), QStringLiteral("LastLearned21"));
   EXPECT_EQ(learning_wizardQuery(QStringLiteral("2")), expected21);
   EXPECT_EQ(learning_buildQuery(16, true, QStringLiteral("2"), 0, {}), expected21 + QStringLiteral(" LIMIT 30"));
 }

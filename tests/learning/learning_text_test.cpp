@@ -24,6 +24,7 @@ const AnswerOptions kSynonyms{false, true, QStringLiteral(";")};
 const AnswerOptions kSynonymsIgnoreCase{true, true, QStringLiteral(";")};
 const AnswerOptions kSynonymsNoSeparator{false, true, QStringLiteral("  ")};
 const AnswerOptions kSynonymsPaddedSeparator{false, true, QStringLiteral(" / ")};
+const AnswerOptions kSynonymsWordSeparatorIgnoreCase{true, true, QStringLiteral(" OR ")};
 
 class EvaluateAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
 
@@ -57,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"BlankSeparatorNoSplit", "car", "automobile", "auto  car", kSynonymsNoSeparator, false, false},
         AnswerCase{"SeparatorTrimmedBeforeSplit", "car", "automobile", "auto/car", kSynonymsPaddedSeparator, true,
                    true},
+        AnswerCase{"SeparatorFoldedWithTheSynonyms", "car", "automobile", "auto OR Car",
+                   kSynonymsWordSeparatorIgnoreCase, true, true},
         AnswerCase{"EmptyBothCorrect", "", "", "", kPlain, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

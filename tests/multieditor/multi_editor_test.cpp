@@ -141,6 +141,17 @@ TEST(MultiEditorEditTest, EditMarksTheItemOfThatFileAndTrimsItsTexts) {
   EXPECT_EQ(multieditor_markedCounts(items, 2), (std::vector<int>{0, 1}));
 }
 
+TEST(MultiEditorEditTest, MarksAreCountedInEitherLetterCaseAsOnLoading) {
+  TMultiEditorVocabularyItemArray items = {item(1, 1, "a"), item(1, 2, "b"), item(1, 3, "c"), item(2, 4, "d"),
+                                           item(3, 5, "e")};
+  items[0].Comment = "[x] lower";
+  items[1].Comment = "upper [X]";
+  items[2].Comment = "[ x] is no mark, nor is x]";
+  items[3].Comment = "twice [x][X]";
+  items[4].Comment = "[X]";  // a file number beyond the grid is not counted
+  EXPECT_EQ(multieditor_markedCounts(items, 2), (std::vector<int>{2, 1}));
+}
+
 // ---------------------------------------------------------------- files
 
 class MultiEditorFilesTest : public ::testing::Test {

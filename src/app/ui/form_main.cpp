@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -287,6 +288,12 @@ void TFormMain::buildMenu() {
   m_actionDocEnglish = add(m_menuHelp, "MenuItemDocEnglish");
   m_menuHelp->addSeparator();
   m_actionAbout = add(m_menuHelp, "MenuItemAbout");
+
+  // F10 opens the menu bar, as in other desktop programs; the style used here
+  // gives the Alt key no such role, so the menus could not be reached
+  // without a mouse.
+  auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(openMenu, &QShortcut::activated, this, [menu] { menu->setActiveAction(menu->actions().value(0)); });
 
   connect(m_actionShortcuts, &QAction::triggered, this, &TFormMain::showKeyboardShortcuts);
   connect(m_actionWebsite, &QAction::triggered, this,

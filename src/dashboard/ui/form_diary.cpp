@@ -69,6 +69,14 @@ TFormDiary::TFormDiary(QWidget* parent, Clock clock) : QDialog(parent), m_clock(
   m_pages->addTab(m_monthPage, QString());
   m_pages->addTab(m_yearPage, QString());
   layout->addWidget(m_pages);
+  // A page never shown counts its parts as hidden, so the window would widen
+  // the first time the year view is chosen; counted from the start, both
+  // pages share one size.
+  for (QWidget* part : m_pages->findChildren<QWidget*>()) {
+    QSizePolicy policy = part->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    part->setSizePolicy(policy);
+  }
   connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
     if (m_pages->widget(index) == m_yearPage) yearTabShown();
   });
@@ -205,6 +213,8 @@ QWidget* TFormDiary::buildYearPage() {
   legend->setColumnMinimumWidth(4, 0);
   layout->addLayout(legend);
   m_info->setContentsMargins(16, 0, 0, 0);
+  // Beside the legend the hint wraps rather than widening the window.
+  m_info->setWordWrap(true);
 
   connect(m_yearViewYears, &QComboBox::currentIndexChanged, this, [this] {
     if (m_pages->currentWidget() != m_yearPage) return;
@@ -278,6 +288,7 @@ void TFormDiary::showEvent(QShowEvent* event) {
   m_heatmap->setFixedSize(diaryYearByDaysSize(m_metrics));
   m_yearView->setFixedSize(diaryYearByMonthsSize(m_metrics));
   m_legend->setFixedSize(kDiaryLegendWidth, kDiaryLegendHeight);
+  m_info->setFixedWidth(std::max(120, m_heatmap->width() - kDiaryLegendWidth));
   diary_loadMonth();
   diary_drawMonth();
   diary_loadDayStatistics();

@@ -11,7 +11,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -200,8 +202,19 @@ void TFormCharacterTable::FormShow() {
   m_character->setFont(big);
   layOutGrid();
   fitColumns();
+  widenToShowEveryColumn();
   showSelectedCharacter();
   m_help->setToolTip(helpText());
+}
+
+void TFormCharacterTable::widenToShowEveryColumn() {
+  // Room for the columns, the frame and a vertical scroll bar, which long
+  // lists need.
+  const int grid = m_grid->horizontalHeader()->length() + 2 * m_grid->frameWidth() +
+                   m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid);
+  const QMargins margins = layout()->contentsMargins();
+  const int needed = grid + margins.left() + margins.right();
+  if (width() < needed) resize(needed, height());
 }
 
 void TFormCharacterTable::loadList(const QString& name) {

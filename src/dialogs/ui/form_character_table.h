@@ -54,6 +54,7 @@ protected:
 
 private:
   void fitColumns();
+  void widenToShowEveryColumn();
   QString helpText() const;
 
   QString m_folder;

@@ -93,6 +93,7 @@ void TFormSettings::UpdateTranslation() {
   m_labelFont->setText(tr("Font:"));
   m_useStandardFont->setText(tr("Use standard font"));
   m_fontExample->setText(rs::rsmiscfontexamplesentence());
+  if (m_fontSize->count() > 0) m_fontSize->setItemText(0, rs::rspreferencesdefault());
 
   m_dontShowFileInformation->setText(tr("Don't show file information on top of lessons"));
 

@@ -269,6 +269,8 @@ QWidget* TFormSettings::buildFontPage() {
   layout->setVerticalSpacing(10);
   m_labelFontSize = named(new QLabel(font), "LabelFontSize");
   m_fontSize = named(new QComboBox(font), "ComboBoxFontSize");
+  // "(default)" is translated while the dialog lives; the list follows its width.
+  m_fontSize->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   m_labelFont = named(new QLabel(font), "LabelFont");
   m_fonts = named(new QListWidget(font), "ListBoxFonts");
   m_fonts->setItemDelegate(new FontNameDelegate(m_fonts));

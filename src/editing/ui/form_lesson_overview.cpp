@@ -1,7 +1,8 @@
 #include "editing/ui/form_lesson_overview.h"
 
-#include <QEvent>
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +19,8 @@
 #include <set>
 
 #include "base/messages.h"
+#include "base/preferences.h"
+#include "base/ui/eliding_combo_box.h"
 #include "data/lessons.h"
 #include "dialogs/ui/help_image.h"
 #include "editing/ui/vocabulary_grid.h"
@@ -32,6 +35,21 @@ QTableView* makeGrid(QWidget* parent, const char* name, VocabularyTableModel* mo
   view->setObjectName(QString::fromLatin1(name));
   vocabularyGrid_setUp(view, model);
   return view;
+}
+
+constexpr int kLessonListWidth = 400;
+
+// A lesson list: 400 wide where the window has the room, narrower where it
+// has not, so it never runs past the edge; a long lesson name is shortened
+// with "…" instead of widening it.
+QComboBox* makeLessonList(QWidget* parent, const char* name) {
+  auto* list = new ElidingComboBox(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  list->setMinimumContentsLength(12);
+  list->setMaximumWidth(kLessonListWidth);
+  list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  return list;
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name) {
@@ -60,13 +78,11 @@ TFormLessonOverview::TFormLessonOverview(QWidget* parent) : QDialog(parent) {
   m_oneLesson = new QRadioButton(this);
   m_texts.add([this] { m_oneLesson->setText(tr("Show only vocabulary items of the following lesson:")); });
   m_oneLesson->setObjectName(QStringLiteral("RadioButtonOneLesson"));
-  m_source = new QComboBox(this);
-  m_source->setObjectName(QStringLiteral("ComboBoxSourceLesson"));
-  m_source->setFixedWidth(400);
+  m_source = makeLessonList(this, "ComboBoxSourceLesson");
   choice->addWidget(m_all, 0, 0);
   choice->addWidget(m_oneLesson, 1, 0);
-  choice->addWidget(m_source, 1, 1, Qt::AlignLeft);
-  choice->setColumnStretch(1, 1);
+  choice->addWidget(m_source, 1, 1);
+  choice->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding), 1, 2);
   root->addLayout(choice);
 
   m_notebook = new QStackedWidget(this);
@@ -86,9 +102,7 @@ TFormLessonOverview::TFormLessonOverview(QWidget* parent) : QDialog(parent) {
   auto* moveLabel = new QLabel(m_moveGroup);
   m_texts.add([this, moveLabel] { moveLabel->setText(tr("Move selected vocabulary items to the following lesson:")); });
   moveLabel->setObjectName(QStringLiteral("LabelMove"));
-  m_destination = new QComboBox(m_moveGroup);
-  m_destination->setObjectName(QStringLiteral("ComboBoxDestinationLesson"));
-  m_destination->setFixedWidth(400);
+  m_destination = makeLessonList(m_moveGroup, "ComboBoxDestinationLesson");
   m_move = makeButton(m_moveGroup, "BitBtnMove");
   m_show = makeButton(m_moveGroup, "BitBtnShow");
   auto* countLabel = new QLabel(m_moveGroup);
@@ -157,6 +171,25 @@ void TFormLessonOverview::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
 }
 
+void TFormLessonOverview::resizeEvent(QResizeEvent* event) {
+  applyListFonts();
+  QDialog::resizeEvent(event);
+}
+
+void TFormLessonOverview::applyListFonts() {
+  // The learner's font; the height grows with the size only above what the
+  // preferences offer, and is never below 36 pixels.
+  const int size = getFontSize();
+  QFont font = QApplication::font();
+  if (const QString name = getFontName(); !name.isEmpty() && name != QLatin1String("default")) font.setFamily(name);
+  if (size > 0) font.setPointSize(size);
+  const int height = std::max(36, size < 13 ? 3 * size : 36);
+  for (QComboBox* list : {m_source, m_destination}) {
+    list->setFont(font);
+    list->setFixedHeight(height);
+  }
+}
+
 VocabularyTableModel* TFormLessonOverview::model() const { return m_editingMode ? m_editModel : m_readModel; }
 QTableView* TFormLessonOverview::grid() const { return m_editingMode ? m_editGrid : m_readGrid; }
 
@@ -175,6 +208,7 @@ void TFormLessonOverview::showMe(bool editingMode, bool refreshOnly) {
 }
 
 void TFormLessonOverview::meinOnShow() {
+  applyListFonts();
   m_all->setChecked(true);
   listLessons();
   fillAllItems();

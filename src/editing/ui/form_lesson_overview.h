@@ -48,8 +48,10 @@ Q_SIGNALS:
 
 protected:
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
+  void applyListFonts();
   void fillAllItems();
   void fillOneLesson();
   void updateSelectionCount();

@@ -254,9 +254,9 @@ void TFormSearch::BitBtnSearchBeginClick() {
     m_expression->setFocus();
     return;
   }
-  const QString condition = search_buildCondition({m_language1Voc->isChecked(), m_language1Syn->isChecked(),
-                                                   m_language2Voc->isChecked(), m_language2Syn->isChecked(),
-                                                   m_comment->isChecked()});
+  const SearchFields fields{m_language1Voc->isChecked(), m_language1Syn->isChecked(), m_language2Voc->isChecked(),
+                            m_language2Syn->isChecked(), m_comment->isChecked()};
+  const QString condition = search_buildCondition(fields);
   if (condition.isEmpty()) {
     showErrorMessage(rs::rssearchnosearchfieldselected());
     m_expression->setFocus();
@@ -268,8 +268,8 @@ void TFormSearch::BitBtnSearchBeginClick() {
     db_searchVocabulary(expression, condition, items);
   }
   const int count = static_cast<int>(items.size());
-  m_highlight->setExpression(expression);
   m_searchModel->setItems(VocabularyTableLayout::Search, std::move(items));
+  m_highlight->setSearch(expression, search_searchedColumns(*m_searchModel, fields));
   m_searchGrid->show();
   m_searchShow->setVisible(count > 0 && m_editingMode);
   vocabularyGrid_applyFonts(m_searchGrid);

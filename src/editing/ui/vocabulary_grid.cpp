@@ -21,6 +21,10 @@ constexpr int kMaximumColumnWidth = 360;
 
 }  // namespace
 
+bool SearchHighlightDelegate::highlights(int column) const {
+  return !m_expression.isEmpty() && std::find(m_columns.begin(), m_columns.end(), column) != m_columns.end();
+}
+
 void SearchHighlightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
   QStyleOptionViewItem opt(option);
@@ -36,7 +40,7 @@ void SearchHighlightDelegate::paint(QPainter* painter, const QStyleOptionViewIte
   QTextOption textOption(opt.displayAlignment);
   textOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(textOption);
-  if (!m_expression.isEmpty() && index.column() >= 2) {
+  if (highlights(index.column())) {
     QList<QTextLayout::FormatRange> formats;
     for (const auto& [start, length] : search_matchRanges(text, m_expression)) {
       QTextLayout::FormatRange range;

@@ -2,24 +2,32 @@
 
 #include <QStyledItemDelegate>
 
+#include <vector>
+
 class QTableView;
 class VocabularyTableModel;
 
 // Draws cells word-wrapped and marks the parts that match the search
-// expression; the stored text is left as it is.
+// expression in the columns that were searched; the stored text is left as
+// it is.
 class SearchHighlightDelegate final : public QStyledItemDelegate {
   Q_OBJECT
 
 public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
-  void setExpression(const QString& expression) { m_expression = expression; }
+  void setSearch(const QString& expression, std::vector<int> columns) {
+    m_expression = expression;
+    m_columns = std::move(columns);
+  }
   QString expression() const { return m_expression; }
+  bool highlights(int column) const;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
   QString m_expression;
+  std::vector<int> m_columns;
 };
 
 // The look shared by the item grids of the search and the lesson overview:

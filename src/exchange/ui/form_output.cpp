@@ -15,11 +15,14 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "base/helper_functions.h"
 #include "base/safe_files.h"
@@ -122,6 +125,10 @@ void TFormOutput::buildLayout() {
   lessonBox->setMinimumWidth(150);
   auto* lessonLayout = new QVBoxLayout(lessonBox);
   m_lessonGrid = makeGrid(lessonBox, "StringGridLessons", m_lessons);
+  // The name takes the width the count and the check leave, so the count is
+  // always in view; a long name ends in "…".
+  m_lessonGrid->setTextElideMode(Qt::ElideRight);
+  m_lessonGrid->setWordWrap(false);
   lessonLayout->addWidget(m_lessonGrid, 1);
   auto* lessonButtons = new QHBoxLayout;
   QToolButton* checkLessons = flatButton(lessonBox, "SpeedButtonCheckAllLessons", "checkbox-checked-symbolic");
@@ -159,7 +166,9 @@ void TFormOutput::buildLayout() {
 
   m_pages = new QTabWidget(this);
   m_pages->setObjectName(QStringLiteral("PageControl1"));
-  m_pages->setFixedHeight(300);
+  // As high as the column choice needs: the rest of the height goes to the
+  // two grids, which show the lessons and items being chosen.
+  m_pages->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   top->addWidget(m_pages);
 
   // CSV tab
@@ -315,8 +324,50 @@ void TFormOutput::prepare(int tab) {
   m_filling = true;
   m_lessons->setTable({rs::rslessonsgridname(), rs::rslessonsgridcount()}, std::move(lessonRows), 0);
   m_filling = false;
-  m_lessonGrid->resizeColumnsToContents();
+  QHeaderView* lessonColumns = m_lessonGrid->horizontalHeader();
+  if (m_lessons->columnCount() == 3) {
+    lessonColumns->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lessonColumns->setSectionResizeMode(1, QHeaderView::Stretch);
+    lessonColumns->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+  }
+  if (isVisible()) fitLessonSelection();  // otherwise when it is shown
   refreshVocabulary();
+}
+
+void TFormOutput::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  fitLessonSelection();
+}
+
+void TFormOutput::fitLessonSelection() {
+  // The lesson names whole where the dialog has the room, the lesson
+  // selection taking at most two fifths of the width. Measured from the
+  // texts: the grid has not laid out its rows before it is shown. Only a
+  // laid-out splitter knows its width.
+  layout()->activate();
+  auto* splitter = findChild<QSplitter*>(QStringLiteral("Splitter1"));
+  const QList<int> sizes = splitter->sizes();
+  const int total = sizes.value(0) + sizes.value(1);
+  if (total <= 0) return;
+  const QFontMetrics metrics(m_lessonGrid->font());
+  const QFontMetrics headerMetrics(m_lessonGrid->horizontalHeader()->font());
+  constexpr int kCellPadding = 12;
+  int names = headerMetrics.horizontalAdvance(rs::rslessonsgridname());
+  int counts = headerMetrics.horizontalAdvance(rs::rslessonsgridcount());
+  for (int row = 0; row < m_lessons->rowCount(); ++row) {
+    names = std::max(names, metrics.horizontalAdvance(m_lessons->text(row, 0)));
+    counts = std::max(counts, metrics.horizontalAdvance(m_lessons->text(row, 1)));
+  }
+  const QStyle* style = m_lessonGrid->style();
+  const int check = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, m_lessonGrid);
+  const QWidget* box = m_lessonGrid->parentWidget();
+  const QMargins margins = box->layout()->contentsMargins();
+  const int natural = m_lessonGrid->verticalHeader()->sizeHint().width() + check + names + counts + 3 * kCellPadding +
+                      2 * m_lessonGrid->frameWidth() +
+                      style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_lessonGrid) + margins.left() +
+                      margins.right() + 4;
+  const int lessons = std::max(box->minimumWidth(), std::min(natural, total * 2 / 5));
+  splitter->setSizes({lessons, total - lessons});
 }
 
 void TFormOutput::refreshVocabulary() {

@@ -51,12 +51,14 @@ class TFormOutput final : public QDialog {
   CsvTableModel* vocabularyModel() const { return m_vocabulary; }
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
   void buildLayout();
   QGroupBox* buildColumnGroup(const char* name, std::array<QCheckBox*, 8>& boxes);
   void updateCountLabel();
+  void fitLessonSelection();
   std::vector<int> chosenFields(const std::array<QCheckBox*, 8>& boxes) const;
   bool refusesExport(const std::vector<int>& fields) const;
   bool mayWrite(const QString& path) const;

@@ -17,6 +17,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -43,6 +44,7 @@ constexpr int kFileHeaderHeight = 28;
 constexpr int kIconColumnWidth = 28;
 constexpr int kDefaultColumnWidth = 64;
 constexpr int kFitMargin = 20;
+constexpr int kFileRowsInView = 6;
 const QColor kAlternateRowColour(0xD7, 0xE4, 0xF2);
 
 QPixmap pixmapOf(const QImage& image) { return QPixmap::fromImage(image); }
@@ -116,6 +118,9 @@ MultiEditorPage::MultiEditorPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PageMultiEditor"));
   buildLayout();
   retranslate();
+  // Checked once; on later visits the learner's last choice stays.
+  m_ignoreCase->setChecked(true);
+  m_noIdentical->setChecked(true);
   multieditor_enter();
 }
 
@@ -170,7 +175,6 @@ void MultiEditorPage::buildLayout() {
   m_fileGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   m_fileGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   gridTabKeys_install(m_fileGrid, GridTab::LeavesAtOnce);
-  m_fileGrid->setMinimumHeight(90);
   setAlternateColour(m_fileGrid);
   m_fileHeader->setSectionIcons({QPixmap(), QPixmap(), pixmapOf(drawLanguageIcon(1, 24)),
                                  pixmapOf(drawLanguageIcon(2, 24)), themePixmap("accessories-dictionary", 24),
@@ -227,23 +231,32 @@ void MultiEditorPage::buildLayout() {
   m_noIdentical = new QCheckBox(m_searchPanel);
   m_noIdentical->setObjectName(QStringLiteral("MultiEditorCheckBoxNoIdenticalEntries"));
 
+  // The field boxes on the left, the two search buttons in a column on the
+  // right; the expression row and the duplicates row have layouts of their
+  // own, so their long texts do not widen the columns of the field boxes.
   search->addWidget(m_searchFields, 0, 0);
   search->addWidget(m_searchLanguage1, 0, 1);
   search->addWidget(m_fieldBoxes[0], 0, 2);
   search->addWidget(m_fieldBoxes[2], 0, 3);
   search->addWidget(m_fieldBoxes[4], 0, 4, 2, 1);
-  search->addWidget(m_marks, 0, 5);
+  search->addWidget(m_marks, 0, 6);
   search->addWidget(m_searchLanguage2, 1, 1);
   search->addWidget(m_fieldBoxes[1], 1, 2);
   search->addWidget(m_fieldBoxes[3], 1, 3);
   search->addWidget(m_searchExpressionLabel, 2, 0);
-  search->addWidget(m_searchExpression, 2, 1, 1, 3);
-  search->addWidget(m_ignoreCase, 2, 4);
-  search->addWidget(m_searchBegin, 2, 5);
-  search->addWidget(m_duplicates1, 3, 1, 1, 2);
-  search->addWidget(m_duplicates2, 3, 3);
-  search->addWidget(m_noIdentical, 3, 4, 1, 2);
-  search->setColumnStretch(3, 1);
+  auto* expressionRow = new QHBoxLayout;
+  expressionRow->addWidget(m_searchExpression, 1);
+  expressionRow->addWidget(m_ignoreCase);
+  search->addLayout(expressionRow, 2, 1, 1, 5);
+  search->addWidget(m_searchBegin, 2, 6);
+  auto* duplicatesRow = new QHBoxLayout;
+  duplicatesRow->addWidget(m_duplicates1);
+  duplicatesRow->addWidget(m_duplicates2);
+  duplicatesRow->addSpacing(12);
+  duplicatesRow->addWidget(m_noIdentical);
+  duplicatesRow->addStretch(1);
+  search->addLayout(duplicatesRow, 3, 1, 1, 6);
+  search->setColumnStretch(5, 1);
 
   m_model = new MultiEditorVocabularyModel(this);
   m_grid = new QTableView(this);
@@ -318,6 +331,10 @@ void MultiEditorPage::retranslate() {
   m_searchBegin->setText(tr("Begin search"));
   m_duplicates1->setText(tr("Duplicates (language 1)"));
   m_duplicates2->setText(tr("Duplicates (language 2)"));
+  // The pair looks alike at every window size.
+  for (QPushButton* b : {m_duplicates1, m_duplicates2}) b->setMinimumWidth(0);
+  const int duplicatesWidth = std::max(m_duplicates1->sizeHint().width(), m_duplicates2->sizeHint().width());
+  for (QPushButton* b : {m_duplicates1, m_duplicates2}) b->setFixedWidth(duplicatesWidth);
   m_noIdentical->setText(tr("Duplicates: don't show identical entries"));
   m_save->setText(tr("Save all changes!"));
   m_fileGrid->setHorizontalHeaderLabels({rs::rsmiscabbreviationnumber(), rs::rsmiscfilename(), QString(), QString(),
@@ -369,13 +386,12 @@ void MultiEditorPage::multieditor_enter() {
   m_memo->setVisible(readPreferenceFlag(QString::fromLatin1(pref::MultiEditorShowStatusUpdates)));
   m_model->setRows(nullptr, {});
   m_fileGrid->setRowCount(0);
+  fitFileGridHeight();
   m_items.clear();
   m_items.shrink_to_fit();
   m_files.clear();
   m_searchExpression->clear();
   for (int f = 0; f < kMultiEditorFieldCount; ++f) m_fieldBoxes[f]->setChecked(f <= 1);
-  m_ignoreCase->setChecked(true);
-  m_noIdentical->setChecked(true);
 
   QFont font = m_grid->font();
   const int size = getFontSize();
@@ -429,6 +445,17 @@ void MultiEditorPage::fillFileGrid() {
     if (column >= 2) width = std::max(width, kIconColumnWidth);
     m_fileGrid->setColumnWidth(column, width);
   }
+  fitFileGridHeight();
+}
+
+void MultiEditorPage::fitFileGridHeight() {
+  // Every file of a usual group in view (the grid below keeps most of the
+  // page); a long group scrolls.
+  const int rows = std::min(m_fileGrid->rowCount(), kFileRowsInView);
+  const int rowHeight = m_fileGrid->verticalHeader()->defaultSectionSize();
+  const int needed = kFileHeaderHeight + std::max(rows, 2) * rowHeight + 2 * m_fileGrid->frameWidth() +
+                     m_fileGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_fileGrid);
+  m_fileGrid->setMinimumHeight(needed);
 }
 
 void MultiEditorPage::refreshChangedColumn() {

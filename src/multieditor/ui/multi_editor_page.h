@@ -60,6 +60,7 @@ private:
   void log(const QString& message);
   MultiEditorLog logger();
   void fillFileGrid();
+  void fitFileGridHeight();
   void refreshChangedColumn();
   void showRows(std::vector<int> rows);
   void fitVocabularyGrid();
