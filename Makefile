@@ -41,7 +41,8 @@ bench: build
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in
 # a build folder of its own.
 sanitize: deps
-	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWORTHOLM_SANITIZE=ON -DWORTHOLM_BUILD_BENCH=OFF >/dev/null
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWORTHOLM_SANITIZE=ON -DWORTHOLM_BUILD_BENCH=OFF \
+	  -DWORTHOLM_BUILD_GALLERY=OFF >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class MultiEditorPage;
 class QWidget;
 class ScriptedMessages;
 class TemporaryUserDirectory;
@@ -73,5 +74,10 @@ std::vector<RegisteredShot>& registeredShots();
 
 // Lets pending layout and paint events run before a grab.
 void settle();
+
+// A group "German course" of that many copies of the demo file in the
+// preferences, and the multi-file editor with that group loaded.
+void writeMultiEditorGroup(Context& c, int files);
+MultiEditorPage* openMultiEditorGroup(Context& c);
 
 }  // namespace gallery

@@ -13,14 +13,16 @@
 #include "gallery.h"
 #include "multieditor/ui/multi_editor_page.h"
 
-namespace {
-
-MultiEditorPage* loadedPage(gallery::Context& c) {
+void gallery::writeMultiEditorGroup(Context& c, int files) {
   IniFile ini(getPreferencesFileName());
-  ini.writeString(QStringLiteral("Group:German course"), QStringLiteral("File1"), c.copyOfDemo(QStringLiteral("Unit 1.vok5")));
-  ini.writeString(QStringLiteral("Group:German course"), QStringLiteral("File2"), c.copyOfDemo(QStringLiteral("Unit 2.vok5")));
+  for (int i = 1; i <= files; ++i)
+    ini.writeString(QStringLiteral("Group:German course"), QStringLiteral("File%1").arg(i),
+                    c.copyOfDemo(QStringLiteral("Unit %1.vok5").arg(i)));
   ini.writeString(QStringLiteral("Wortholm"), QStringLiteral("MultiEditorShowStatusUpdates"), QStringLiteral("1"));
   savePreferencesFile(ini);
+}
+
+MultiEditorPage* gallery::openMultiEditorGroup(Context& c) {
   TFormMain& window = c.mainWindow();
   window.findChild<QPushButton*>(QStringLiteral("BitBtnMultiEditor"))->click();
   auto* page = window.findChild<MultiEditorPage*>();
@@ -29,6 +31,13 @@ MultiEditorPage* loadedPage(gallery::Context& c) {
   page->multieditor_chooseGroup(groups->currentText());
   page->multieditor_loadFiles();
   return page;
+}
+
+namespace {
+
+MultiEditorPage* loadedPage(gallery::Context& c) {
+  gallery::writeMultiEditorGroup(c, 2);
+  return gallery::openMultiEditorGroup(c);
 }
 
 const gallery::Registration searched("multi_editor_search", [](gallery::Context& c) {

@@ -11,8 +11,6 @@
 #include <QTabWidget>
 
 #include "app/ui/form_main.h"
-#include "base/ini_file.h"
-#include "base/preferences.h"
 #include "base/translation.h"
 #include "dashboard/ui/form_diary.h"
 #include "dialogs/ui/form_about.h"
@@ -58,20 +56,10 @@ TFormMain& openDemo(gallery::Context& c) {
 }
 
 const gallery::Registration multiEditor("languages_multi_editor", [](gallery::Context& c) {
-  IniFile ini(getPreferencesFileName());
-  for (int i = 1; i <= 3; ++i)
-    ini.writeString(QStringLiteral("Group:German course"), QStringLiteral("File%1").arg(i),
-                    c.copyOfDemo(QStringLiteral("Unit %1.vok5").arg(i)));
-  ini.writeString(QStringLiteral("Wortholm"), QStringLiteral("MultiEditorShowStatusUpdates"), QStringLiteral("1"));
-  savePreferencesFile(ini);
+  gallery::writeMultiEditorGroup(c, 3);
   inEachLanguage(c, [&](const char* language) {
     TFormMain& window = c.mainWindow();
-    window.findChild<QPushButton*>(QStringLiteral("BitBtnMultiEditor"))->click();
-    auto* page = window.findChild<MultiEditorPage*>();
-    auto* groups = page->findChild<QComboBox*>(QStringLiteral("MultiEditorComboBox"));
-    groups->setCurrentIndex(0);
-    page->multieditor_chooseGroup(groups->currentText());
-    page->multieditor_loadFiles();
+    MultiEditorPage* page = gallery::openMultiEditorGroup(c);
     page->findChild<QLineEdit*>(QStringLiteral("MultiEditorEditSearchExpression"))->setText(QStringLiteral("the"));
     page->multieditor_search();
     saveAtSmallest(c, &window, QStringLiteral("languages_multi_editor"), language);

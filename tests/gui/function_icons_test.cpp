@@ -21,6 +21,7 @@
 #include "exchange/ui/form_convert_vok2.h"
 #include "exchange/ui/form_csv_import.h"
 #include "exchange/ui/form_merge.h"
+#include "multieditor/ui/multi_editor_page.h"
 #include "support/qt_printers.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
@@ -204,6 +205,9 @@ TEST(DialogIcons, NoEnabledButtonLooksDisabled) {
   for (size_t i = 0; i < actions.size(); ++i) EXPECT_TRUE(hasInk(actions[i])) << "file list image " << i;
   EXPECT_EQ(actions[0], imageOf(functionIcon(FunctionIcon::MoveUp), 24));
   EXPECT_EQ(imageOf(iconOf(settings, "SpeedButtonFavMoveUp")), imageOf(functionIcon(FunctionIcon::MoveUp)));
+  // Enabled once a group is chosen, so looked at before.
+  MultiEditorPage multiEditor;
+  EXPECT_TRUE(hasInk(imageOf(iconOf(multiEditor, "MultiEditorBitBtnLoadFiles"), 20)));
 }
 
 }  // namespace

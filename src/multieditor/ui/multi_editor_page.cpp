@@ -30,6 +30,7 @@
 #include "base/messages.h"
 #include "base/preferences.h"
 #include "base/program_icons.h"
+#include "base/ui/function_icons.h"
 #include "base/ui/grid_tab_keys.h"
 #include "base/ui/icon_header_view.h"
 #include "base/ui/icon_theme.h"
@@ -181,7 +182,7 @@ void MultiEditorPage::buildLayout() {
                                  pixmapOf(drawMarkingIcon(24)), themePixmap("document-save", 24)});
   m_load = new QPushButton(this);
   m_load->setObjectName(QStringLiteral("MultiEditorBitBtnLoadFiles"));
-  m_load->setIcon(themeIcon("document-open"));
+  m_load->setIcon(functionIcon(FunctionIcon::ChooseFile));  // the theme's folder reads as disabled
   auto* filesBox = new QWidget(this);
   auto* filesLayout = new QVBoxLayout(filesBox);
   filesLayout->setContentsMargins(0, 0, 0, 0);
