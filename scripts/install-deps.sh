@@ -13,6 +13,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   adwaita-icon-theme hicolor-icon-theme fonts-dejavu-core
+  dpkg-dev file lintian appstream desktop-file-utils
 )
 
 missing=()
