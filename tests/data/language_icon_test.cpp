@@ -41,7 +41,7 @@ TEST(LanguageIcon, CompleteTextsGiveTheirPixels) {
 
 TEST(LanguageIcon, IncompleteTextsPaintTheBackground) {
   const QString red = QStringLiteral("FF0000").repeated(240);
-  for (const QString& text : {red.left(1439), red + QStringLiteral("F"), QString()}) {
+  for (const QString& text : QStringList{red.left(1439), red + QStringLiteral("F"), QString()}) {
     SCOPED_TRACE(text.size());
     // An image that exists keeps its size, plain in the background colour.
     QImage image(5, 4, QImage::Format_RGB32);
