@@ -7,7 +7,7 @@ SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test gallery bench sanitize fuzz po-template clean
+.PHONY: all deps configure build run test gallery bench sanitize fuzz po-template package package-test clean
 
 all: build
 
@@ -28,6 +28,14 @@ test: build
 
 gallery: build
 	cmake --build $(BUILD_DIR) --target gallery
+
+# The Debian package, $(BUILD_DIR)/wortholm5_<version>_<architecture>.deb, and its
+# check: fields, files, validators, lintian, the programs run from an unpacked copy.
+package: build
+	cmake --build $(BUILD_DIR) --target package
+
+package-test: package
+	tests/package/check-package.sh $(BUILD_DIR)
 
 # Template of every interface text for translators (build/wortholm5.pot).
 po-template: build

@@ -9,15 +9,19 @@
 
 namespace {
 
-// The file's lines as the reader sees them: a leading byte-order mark
-// skipped, split at line feeds, one CR at the end of each dropped, then no
-// empty last line.
+// The file's lines as the reader sees them: the byte-order marks it starts
+// with skipped, each line ended by LF, CR LF or a lone CR.
 QList<QByteArray> linesOf(QByteArray data) {
-  if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
-  QList<QByteArray> lines = data.split('\n');
-  for (QByteArray& line : lines)
-    if (line.endsWith('\r')) line.chop(1);
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+  while (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
+  QList<QByteArray> lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < data.size(); ++i) {
+    if (data[i] != '\n' && data[i] != '\r') continue;
+    lines << data.mid(start, i - start);
+    if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < data.size()) lines << data.mid(start);
   return lines;
 }
 

@@ -14,6 +14,7 @@ packages=(
   clang-14 libclang-rt-14-dev libstdc++-12-dev
   xvfb xauth
   adwaita-icon-theme hicolor-icon-theme fonts-dejavu-core
+  dpkg-dev file lintian appstream desktop-file-utils
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 
 #include "base/command_line.h"
 #include "base/file_names.h"
@@ -26,7 +27,11 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  // The desktop entry's name, so the desktop ties the window to its menu
+  // entry and icon; the icon itself comes from the installed theme.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.wortholm.wortholm5"));
   pinIconTheme();
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.wortholm.wortholm5")));
   MessageBoxes boxes;
   setMessageInterface(&boxes);
   TFormMain formMain;

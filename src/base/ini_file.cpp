@@ -83,10 +83,15 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
   if (!isWritableText(section) || !isWritableText(key) || !isWritableText(value)) return false;
   const QByteArray newLine = key.toUtf8() + '=' + value.toUtf8();
   int header = findSection(section);
+  // A new line takes the ending of the line before it: with the file's first
+  // ending, a lone CR before a line that starts with its LF would join the
+  // two into one CR LF, and the line after it would be lost.
+  const auto endingAfter = [this](std::size_t line) { return line < m_lines.size() ? m_lines[line].eol : QByteArray(); };
   if (header < 0) {
-    if (!m_lines.empty() && !m_lines.back().bytes.trimmed().isEmpty()) m_lines.push_back({QByteArray(), {}, false});
-    m_lines.push_back({'[' + section.toUtf8() + ']', {}, false});
-    m_lines.push_back({newLine, {}, false});
+    const QByteArray eol = m_lines.empty() ? QByteArray() : endingAfter(m_lines.size() - 1);
+    if (!m_lines.empty() && !m_lines.back().bytes.trimmed().isEmpty()) m_lines.push_back({QByteArray(), eol, false});
+    m_lines.push_back({'[' + section.toUtf8() + ']', eol, false});
+    m_lines.push_back({newLine, eol, false});
     return true;
   }
   const int end = sectionEnd(header);
@@ -101,7 +106,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     }
     if (!m_lines[i].bytes.trimmed().isEmpty()) lastContent = i;
   }
-  m_lines.insert(m_lines.begin() + lastContent + 1, Line{newLine, {}, false});
+  m_lines.insert(m_lines.begin() + lastContent + 1, Line{newLine, endingAfter(static_cast<std::size_t>(lastContent)), false});
   return true;
 }
 

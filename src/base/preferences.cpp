@@ -14,6 +14,10 @@
 
 namespace {
 
+// Where the shared data folder lies relative to the program's folder, as the
+// build installs them ("../share/wortholm5").
+constexpr const char* kDataFolderFromProgram = WH_DATA_FOLDER_FROM_PROGRAM;
+
 QString withSlash(QString path) {
   if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
   return path;
@@ -54,7 +58,19 @@ bool ensureUserDirectory() {
   return QDir().mkdir(dir);
 }
 
-QString getProgramSubdirectory(const QString& name) { return getProgramDirectory() + name; }
+QString findDataDirectory(const QString& programDirectory) {
+  const QString beside = withSlash(programDirectory);
+  const QString shared = withSlash(QDir::cleanPath(beside + QLatin1String(kDataFolderFromProgram)));
+  for (const QString& candidate : {beside, shared}) {
+    for (const char* folder : {"languages", "characterlists", "rules"})
+      if (QFileInfo(candidate + QLatin1String(folder)).isDir()) return candidate;
+  }
+  return beside;
+}
+
+QString getDataDirectory() { return findDataDirectory(getProgramDirectory()); }
+
+QString getProgramSubdirectory(const QString& name) { return getDataDirectory() + name; }
 
 QString getLanguagesDirectory() {
   const QString configured = readPreference(QString::fromLatin1(pref::LanguagesDirectory));

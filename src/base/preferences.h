@@ -46,6 +46,14 @@ QString getPreferencesFileName();
 // Creates the user directory (one level) when it is missing; false when that fails.
 bool ensureUserDirectory();
 QString getProgramDirectory();  // ends with "/"
+// The folder that holds "languages", "characterlists" and "rules": the program's
+// own folder when one of them is there (build tree, portable copies), else the
+// shared data folder relative to the program ("../share/wortholm5/" in the
+// installed layout: a package, or an unpacked copy of one), else the program's folder.
+// Ends with "/".
+QString findDataDirectory(const QString& programDirectory);
+QString getDataDirectory();
+// getDataDirectory() + name.
 QString getProgramSubdirectory(const QString& name);
 QString getLanguagesDirectory();
 

@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include "base/command_line.h"
+#include "base/preferences.h"
 #include "base/safe_files.h"
 #include "cli/collected_messages.h"
 #include "data/database.h"
@@ -20,6 +22,7 @@ namespace {
 const char* const kToolUsage =
     "Usage: wortholm-cli COMMAND [ARGUMENTS]\n"
     "       wortholm-cli COMMAND --help\n"
+    "       wortholm-cli --version\n"
     "\n"
     "Works on Wortholm vocabulary files (.vok5) without a window.\n"
     "Exit codes: 0 success, 1 failure, 2 wrong usage.\n"
@@ -161,6 +164,13 @@ int run(const QStringList& args) {
   const QString& name = args.first();
   if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
     printToolHelp(stdout);
+    return kOk;
+  }
+  if (name == QLatin1String("--version")) {
+    // The folder tells which copy of the catalogues and lists a program of
+    // this installation reads.
+    printOut(QStringLiteral("wortholm-cli (%1)").arg(QLatin1String(kProgramVersionText)));
+    printOut(QStringLiteral("Data folder: ") + getDataDirectory());
     return kOk;
   }
   const Command* command = find(name);

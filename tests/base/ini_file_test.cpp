@@ -152,4 +152,31 @@ TEST(IniFile, ByteOrderMarksAndLineEndingsOfEveryKindStayAsTheyAre) {
   }
 }
 
+// A new line takes the ending of the line before it; with the file's first
+// ending (a lone CR) it joined the LF of the empty line after it into one
+// CR LF, and that line was gone.
+TEST(IniFile, NewKeysKeepTheLinesAroundThemWithMixedEndings) {
+  const struct {
+    const char* what;
+    QByteArray original;
+    QByteArray afterWrite;  // once New=1 is written to [Wortholm]
+  } cases[] = {
+      {"key in a section followed by an empty line", "[X]\rk=1\r[Wortholm]\n\n[T]\n",
+       "[X]\rk=1\r[Wortholm]\nNew=1\n\n[T]\n"},
+      {"new section after a lone CR", "[X]\nk=1\r", "[X]\nk=1\r\r[Wortholm]\rNew=1\r"},
+      {"new section after an unended line", "[X]\rk=1", "[X]\rk=1\r\r[Wortholm]\rNew=1\r"},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = dir.filePath("new.ini");
+    writeTextFile(path, c.original);
+    IniFile ini(path);
+    EXPECT_TRUE(ini.writeString("Wortholm", "New", "1"));
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(readBytes(path), c.afterWrite);
+    EXPECT_EQ(IniFile(path).readString("X", "k"), "1");
+  }
+}
+
 }  // namespace

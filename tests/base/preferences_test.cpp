@@ -166,4 +166,37 @@ TEST(ProgramDirectories, SubdirectoriesAndLanguages) {
   EXPECT_EQ(getLanguagesDirectory(), program + "languages");
 }
 
+// The data folders are looked for beside the program first (build tree,
+// portable copies), then in the installed layout's share folder relative to it.
+TEST(ProgramDirectories, DataFoldersBesideTheProgramOrInItsShareFolder) {
+  const struct {
+    const char* name;
+    QStringList folders;   // created under a temporary root
+    QStringList files;     // plain files, no folders
+    const char* expected;  // relative to the root
+  } cases[] = {
+      {"nothing anywhere: beside the program", {}, {}, "usr/bin/"},
+      {"languages beside the program", {"usr/bin/languages"}, {}, "usr/bin/"},
+      {"beside the program wins", {"usr/bin/rules", "usr/share/wortholm5/languages"}, {}, "usr/bin/"},
+      {"installed layout", {"usr/share/wortholm5/languages", "usr/share/wortholm5/rules"}, {}, "usr/share/wortholm5/"},
+      {"installed layout, character lists only", {"usr/share/wortholm5/characterlists"}, {}, "usr/share/wortholm5/"},
+      {"share folder without data folders", {"usr/share/wortholm5/other"}, {}, "usr/bin/"},
+      {"a file is no data folder", {"usr/share/wortholm5"}, {"usr/share/wortholm5/languages"}, "usr/bin/"},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath("usr/bin"));
+    for (const QString& folder : c.folders) ASSERT_TRUE(QDir(root.path()).mkpath(folder));
+    for (const QString& file : c.files) writeTextFile(root.filePath(file), "not a folder");
+    const QString expected = root.filePath(QLatin1String(c.expected));
+    EXPECT_EQ(findDataDirectory(root.filePath("usr/bin")), expected) << c.name;
+    EXPECT_EQ(findDataDirectory(root.filePath("usr/bin") + "/"), expected) << c.name;
+  }
+}
+
+TEST(ProgramDirectories, SubdirectoriesFollowTheDataFolder) {
+  EXPECT_EQ(getDataDirectory(), findDataDirectory(QCoreApplication::applicationDirPath()));
+  EXPECT_EQ(getProgramSubdirectory("characterlists"), getDataDirectory() + "characterlists");
+}
+
 }  // namespace

@@ -162,6 +162,11 @@ TEST_F(CliFiles, OutputNamesThatAreNotUtf8AreWrittenUnderTheirBytes) {
 // One row of 50,000 separators made every row 50,000 fields wide: 80 KB
 // needed gigabytes. Rows are kept as they are.
 TEST_F(CliFiles, ImportMemoryIsBoundedByTheInput) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer reserves terabytes of address space at start, which the
+  // limit below refuses; the plain build runs this test.
+  GTEST_SKIP() << "address space limit under AddressSanitizer";
+#endif
   const QString csv = path("wide.csv");
   QByteArray bytes = "Wide;x;y" + QByteArray(50000, ';') + "\n";
   for (int i = 0; i < 5000; ++i) bytes += "L;w" + QByteArray::number(i) + ";v\n";

@@ -7,11 +7,13 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "base/preferences.h"
 #include "support/test_environment.h"
 #include "support/vocabulary_builder.h"
 #include "support/vocabulary_fixture.h"
@@ -346,6 +348,37 @@ TEST_F(CliTest, ExchangeSubcommandsRefuseWhatTheirDialogsRefuse) {
   writeTextFile(rules, "0xC30x9F\n\xc3\x9f\n");
   ASSERT_EQ(cli({"convert-vok2", vok2, converted, "--rules", rules, "--overwrite"}).exitCode, 0);
   EXPECT_EQ(readTextFile(converted), QString::fromUtf8("\"L\";\"Stra\xc3\x9f" "e\";\"street\";\"\";\"x\"\n"));
+}
+
+// The version names the data folder, which for the built tool is the build
+// folder it lies in (its catalogues are copied there).
+TEST(CliVersion, NamesTheProgramVersionAndTheDataFolder) {
+  const ProgramRun run = cli({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  const QString programFolder = QFileInfo(QStringLiteral(WH_CLI_PATH)).absolutePath();
+  EXPECT_EQ(run.out, "wortholm-cli (Wortholm 5.0 alpha 24)\nData folder: " + findDataDirectory(programFolder) + "\n");
+  EXPECT_EQ(findDataDirectory(programFolder), programFolder + "/");
+}
+
+// The manual page has a section for every command the tool lists and names
+// every option the command's help names, so neither drifts from the other.
+TEST(CliManualPage, DescribesEveryCommandAndOption) {
+  const QString page = readTextFile(QStringLiteral(WH_SOURCE_DIR "/docs/man/wortholm-cli.1")).replace("\\-", "-");
+  ASSERT_TRUE(page.startsWith(".TH WORTHOLM-CLI 1"));
+  const ProgramRun help = cli({"--help"});
+  ASSERT_EQ(help.exitCode, 0);
+  QStringList commands;
+  for (const QString& line : help.out.section("Commands:\n", 1).split('\n', Qt::SkipEmptyParts))
+    commands << line.trimmed().section(' ', 0, 0);
+  ASSERT_TRUE(commands.contains("import-csv")) << help.out.toStdString();
+  for (const QString& option : {"--help", "--version"}) EXPECT_TRUE(page.contains(option)) << option.toStdString();
+  const QRegularExpression optionPattern(QStringLiteral("--[a-z0-9][a-z0-9-]*"));
+  for (const QString& command : commands) {
+    EXPECT_TRUE(page.contains(".SS " + command + " ")) << command.toStdString();
+    const ProgramRun commandHelp = cli({command, "--help"});
+    for (const QRegularExpressionMatch& match : optionPattern.globalMatch(commandHelp.out))
+      EXPECT_TRUE(page.contains(match.captured())) << command.toStdString() << " " << match.captured().toStdString();
+  }
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ TEST_F(AboutTest, FiveTabsWithTheFixedAndMeasuredValues) {
   EXPECT_TRUE(text("LabelBass").endsWith(u')'));
   EXPECT_EQ(text("LabelPreferencesFilenameInfos"), getPreferencesFileName());
   EXPECT_EQ(text("LabelPreferencesDirectory"), getUserDirectory());
+  EXPECT_EQ(text("LabelDataDirectory"), getDataDirectory());
+  EXPECT_TRUE(findNamed<QLabel>(m_about, "LabelDataDirectory")->isVisibleTo(&m_about));
   EXPECT_TRUE(text("LabelLicence").startsWith(QStringLiteral("The software is provided \"as is\", without warranty")));
   EXPECT_TRUE(text("LabelLicence").endsWith(QStringLiteral("or other dealings in the software.")));
   EXPECT_FALSE(findNamed<QLabel>(m_about, "LabelTranslator")->isVisibleTo(&m_about));

@@ -98,6 +98,8 @@ void TFormAbout::prepare() {
   m_ui->LabelResolutionDPI->setText(screen ? QString::number(qRound(screen->logicalDotsPerInch())) : QString());
   m_ui->LabelPreferencesFilenameInfos->setText(getPreferencesFileName());
   m_ui->LabelPreferencesDirectory->setText(getUserDirectory());
+  // Where catalogues, character lists and conversion rules are read from.
+  m_ui->LabelDataDirectory->setText(getDataDirectory());
   fillParameterGrid();
 
   const std::optional<QString> translator = readTranslatorInfo();

@@ -10,7 +10,7 @@ namespace Ui {
 class TFormAbout;
 }
 
-// Version, contacts, resolution and translator; the preferences file; the
+// Version, contacts, resolution, translator and data folder; the preferences file; the
 // program's parameters; the libraries and icons used; the licence.
 class TFormAbout final : public QDialog {
   Q_OBJECT
