@@ -18,7 +18,9 @@ class QuitOnPaint final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
-      QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+      // exit(), not quit(): quit() would close the window first, which asks and
+      // stores its geometry.
+      QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
       deleteLater();
     }
     return QObject::eventFilter(watched, event);
