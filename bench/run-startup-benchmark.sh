@@ -28,7 +28,9 @@ fi
 runs=${WH_STARTUP_RUNS:-7}
 user=$(mktemp -d)
 trap 'rm -rf "$user"' EXIT
-export QT_QPA_PLATFORM=xcb WORTHOLM_QUIT_AFTER_PAINT=1
+# The audio library starts on its silent driver: a machine without a sound
+# device would otherwise stop every run at the audio error box.
+export QT_QPA_PLATFORM=xcb WORTHOLM_QUIT_AFTER_PAINT=1 SDL_AUDIODRIVER=dummy
 
 timed() {  # command... -> "wall_ms cpu_ms"
   local TIMEFORMAT='%3R %3U %3S' out
