@@ -3,11 +3,14 @@
 // Shared by the benchmark programs: the files they run on come from the
 // environment the run scripts set, and any message box ends the run.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "base/messages.h"
 
@@ -38,5 +41,17 @@ public:
   QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
   QString chooseDirectory(const QString&, const QString&) override { return {}; }
 };
+
+// The main function of a benchmark program on the core: a plain Qt
+// application, every box a failure of the run.
+inline int runCoreBenchmarks(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  FailingMessages messages;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace bench

@@ -65,13 +65,4 @@ BENCHMARK(BM_Duplicates)->ArgNames({"language", "noIdentical"})->Args({1, 1})->A
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  bench::FailingMessages messages;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  setMessageInterface(nullptr);
-  return 0;
-}
+int main(int argc, char** argv) { return bench::runCoreBenchmarks(argc, argv); }
