@@ -1,6 +1,6 @@
 #include "editing/ui/form_correct.h"
 
-#include <algorithm>
+#include <array>
 #include <iterator>
 
 #include <QEvent>
@@ -165,28 +165,29 @@ void TFormCorrect::showEvent(QShowEvent* event) {
 }
 
 void TFormCorrect::BitBtnSaveClick() {
-  if (trimText(m_memoLanguage1->fieldText()).isEmpty() || trimText(m_memoLanguage2->fieldText()).isEmpty()) {
+  const LongTextField* fields[] = {m_memoLanguage1,      m_memoLanguage2,      m_memoSynonyms1, m_memoSynonyms2,
+                                   m_memoPronunciation1, m_memoPronunciation2, m_memoComment};
+  std::array<QString, std::size(fields)> texts;
+  bool edited = false;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    texts[i] = fields[i]->fieldText();
+    edited = edited || texts[i] != fields[i]->storedText();
+  }
+  if (trimText(texts[0]).isEmpty() || trimText(texts[1]).isEmpty()) {
     showErrorMessage(rs::rscorrectnovocabularyitem());
     return;
   }
-  const LongTextField* fields[] = {m_memoLanguage1,      m_memoLanguage2,      m_memoSynonyms1, m_memoSynonyms2,
-                                   m_memoPronunciation1, m_memoPronunciation2, m_memoComment};
   // Nothing edited, nothing written: the stored texts stay exactly as they
   // are, blanks at their ends included.
-  if (std::all_of(std::begin(fields), std::end(fields),
-                  [](const LongTextField* field) { return field->fieldText() == field->storedText(); })) {
+  if (!edited) {
     accept();
     return;
   }
   TVocabularyItem item;
   db_loadVocabularyItem(m_vocabularyId, item);
-  item.Language1 = trimText(m_memoLanguage1->fieldText());
-  item.Language2 = trimText(m_memoLanguage2->fieldText());
-  item.Synonyms1 = trimText(m_memoSynonyms1->fieldText());
-  item.Synonyms2 = trimText(m_memoSynonyms2->fieldText());
-  item.Pronunciation1 = trimText(m_memoPronunciation1->fieldText());
-  item.Pronunciation2 = trimText(m_memoPronunciation2->fieldText());
-  item.Comment = trimText(m_memoComment->fieldText());
+  QString* targets[] = {&item.Language1,      &item.Language2,      &item.Synonyms1, &item.Synonyms2,
+                        &item.Pronunciation1, &item.Pronunciation2, &item.Comment};
+  for (std::size_t i = 0; i < texts.size(); ++i) *targets[i] = trimText(texts[i]);
   db_updateVocabularyItem(item);
   accept();
 }
