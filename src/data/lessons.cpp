@@ -468,14 +468,15 @@ bool db_addVocabularyItems(const TVocabularyItemArray& items) {
   });
 }
 
-bool db_addVocabularyItemsToLessons(const TVocabularyItemArray& items, const QStringList& lessonNames) {
+bool db_addVocabularyItemsToLessons(const TVocabularyItemArray& items, const QStringList& lessonNames,
+                                    const QStringList& alsoLessons) {
   return dbx::guardedWrite([&](SQLite::Database& db) {
     SQLite::Statement find(db, kFindLesson);
     SQLite::Statement addLesson(db, "INSERT INTO Lessons (Name) VALUES (?)");
     BatchedItemInsert insert(db);
     QHash<QString, std::int64_t> lessonIds;  // one look-up per distinct name
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      const QString name = trimText(lessonNames.value(static_cast<qsizetype>(i)));
+    const auto lessonId = [&](const QString& untrimmed) {
+      const QString name = trimText(untrimmed);
       auto known = lessonIds.constFind(name);
       if (known == lessonIds.constEnd()) {
         std::int64_t id = -1;
@@ -490,8 +491,11 @@ bool db_addVocabularyItemsToLessons(const TVocabularyItemArray& items, const QSt
         }
         known = lessonIds.insert(name, id);
       }
-      insert.add(items[i], known.value());
-    }
+      return known.value();
+    };
+    for (const QString& name : alsoLessons) lessonId(name);
+    for (std::size_t i = 0; i < items.size(); ++i)
+      insert.add(items[i], lessonId(lessonNames.value(static_cast<qsizetype>(i))));
     insert.finish();
   });
 }

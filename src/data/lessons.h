@@ -113,7 +113,9 @@ bool db_addVocabularyItems(const TVocabularyItemArray& items);
 // a lesson of that name is reused, a missing one is added. Lessons and items
 // go in one transaction, so an import is stored whole or not at all (the
 // error is shown and the result is false). The items' LessonsIDs are ignored.
-bool db_addVocabularyItemsToLessons(const TVocabularyItemArray& items, const QStringList& lessonNames);
+// Lessons named in alsoLessons are added too when missing, even without items.
+bool db_addVocabularyItemsToLessons(const TVocabularyItemArray& items, const QStringList& lessonNames,
+                                    const QStringList& alsoLessons = {});
 // Every item whose lesson exists, by lesson name and then VocabularyID.
 void db_loadAllVocabularyWithLesson(TDuplicateItemArray& items);
 // Items whose lesson exists matching the search's condition, which begins

@@ -22,8 +22,11 @@
 #include "resources/strings_dialogs.h"
 #include "resources/strings_audio.h"
 #include "resources/strings_controls.h"
+#include "resources/strings_foreign.h"
+#include "resources/strings_kvtml.h"
+#include "resources/strings_anki.h"
 
-#define WH_RESOURCE_STRINGS(X) WH_RS_APP(X) WH_RS_DATA(X) WH_RS_LEARNING(X) WH_RS_DASHBOARD(X) WH_RS_EDITING(X) WH_RS_EXCHANGE(X) WH_RS_MULTIEDITOR(X) WH_RS_DIALOGS(X) WH_RS_AUDIO(X) WH_RS_CONTROLS(X)
+#define WH_RESOURCE_STRINGS(X) WH_RS_APP(X) WH_RS_DATA(X) WH_RS_LEARNING(X) WH_RS_DASHBOARD(X) WH_RS_EDITING(X) WH_RS_EXCHANGE(X) WH_RS_MULTIEDITOR(X) WH_RS_DIALOGS(X) WH_RS_AUDIO(X) WH_RS_CONTROLS(X) WH_RS_FOREIGN(X) WH_RS_KVTML(X) WH_RS_ANKI(X)
 
 namespace rs {
 
