@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev sqlite3 libsqlitecpp-dev
   libsdl2-dev libsdl2-mixer-dev
   libgettextpo-dev
+  libzip-dev libzstd-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev libstdc++-12-dev
   xvfb xauth
