@@ -6,6 +6,7 @@
   X(rskvtmlfilenotreadable, "The KVTML file %s cannot be read.") \
   X(rskvtmlmalformed, "The file %s cannot be read: its XML is not well-formed (line %s).") \
   X(rskvtmlnotkvtml, "The file %s is not a KVTML vocabulary file.") \
+  X(rskvtmllessonnamestoolong, "The lessons of %s are nested under names too long to be read.") \
   X(rskvtmlimportedlesson, "Imported") \
   X(rskvtmlunnamedlesson, "Unnamed lesson") \
   X(rskvtmlskippedempty, "Entries without text in either language: %s") \
