@@ -212,7 +212,7 @@ void KvtmlReader::readIdentifiers() {
       m_xml.skipCurrentElement();
       continue;
     }
-    const QString id = m_xml.attributes().value(u"id").toString().trimmed();
+    const QString id = m_xml.attributes().value(QLatin1String("id")).toString().trimmed();
     QString name;
     QString locale;
     while (m_xml.readNextStartElement()) {
@@ -240,11 +240,11 @@ void KvtmlReader::readEntries() {
       m_xml.skipCurrentElement();
       continue;
     }
-    const QString id = m_xml.attributes().value(u"id").toString().trimmed();
+    const QString id = m_xml.attributes().value(QLatin1String("id")).toString().trimmed();
     Entry entry;
     while (m_xml.readNextStartElement()) {
       if (m_xml.name() == u"translation")
-        readTranslation(*translation(entry, m_xml.attributes().value(u"id").toString().trimmed()));
+        readTranslation(*translation(entry, m_xml.attributes().value(QLatin1String("id")).toString().trimmed()));
       else
         m_xml.skipCurrentElement();
     }
@@ -274,7 +274,7 @@ void KvtmlReader::readTranslation(Translation& translation) {
       translation.sound = readText().trimmed();
     } else if (name == u"grade") {
       Grade& grade = translation.grades.emplace_back();
-      grade.fromId = m_xml.attributes().value(u"fromid").toString().trimmed();
+      grade.fromId = m_xml.attributes().value(QLatin1String("fromid")).toString().trimmed();
       readGrade(grade);
     } else {
       m_xml.skipCurrentElement();
@@ -354,7 +354,7 @@ void KvtmlReader::readLessons() {
       QString& slotName = m_slots[static_cast<size_t>(slotOf(frames.back(), static_cast<qsizetype>(frames.size()) - 1))].name;
       if (slotName.isEmpty()) slotName = own;
     } else if (name == u"entry" || name == u"containerentry") {
-      const QString id = m_xml.attributes().value(u"id").toString().trimmed();
+      const QString id = m_xml.attributes().value(QLatin1String("id")).toString().trimmed();
       noteEntry(id, slotOf(frames.back(), static_cast<qsizetype>(frames.size()) - 1));
       m_xml.skipCurrentElement();
     } else {
@@ -376,10 +376,10 @@ void KvtmlReader::readPairs() {
         m_xml.skipCurrentElement();
         continue;
       }
-      Reference reference{m_xml.attributes().value(u"id").toString().trimmed(), {}};
+      Reference reference{m_xml.attributes().value(QLatin1String("id")).toString().trimmed(), {}};
       while (m_xml.readNextStartElement()) {
         if (m_xml.name() == u"translation" && reference.translation.isEmpty())
-          reference.translation = m_xml.attributes().value(u"id").toString().trimmed();
+          reference.translation = m_xml.attributes().value(QLatin1String("id")).toString().trimmed();
         m_xml.skipCurrentElement();
       }
       ends.push_back(std::move(reference));
@@ -396,7 +396,7 @@ void KvtmlReader::readOldLesson() {
       m_xml.skipCurrentElement();
       continue;
     }
-    const QString number = m_xml.attributes().value(u"no").toString().trimmed();
+    const QString number = m_xml.attributes().value(QLatin1String("no")).toString().trimmed();
     const qsizetype slot = newSlot(-1, readText().trimmed());
     m_slots[static_cast<size_t>(slot)].used = true;  // listed even when empty
     if (!m_oldLessons.contains(number)) m_oldLessons.insert(number, slot);
@@ -413,7 +413,7 @@ void KvtmlReader::readOldEntry() {
   entry.translations.resize(2);
   entry.translations[0].id = QStringLiteral("0");
   entry.translations[1].id = QStringLiteral("1");
-  const QString lesson = m_xml.attributes().value(u"m").toString().trimmed();
+  const QString lesson = m_xml.attributes().value(QLatin1String("m")).toString().trimmed();
   const auto pairPart = [](QStringView value, int part) {
     const QList<QStringView> parts = value.split(u';');
     return parts.size() > part ? parts[part].trimmed() : QStringView();
@@ -430,19 +430,19 @@ void KvtmlReader::readOldEntry() {
     (original ? haveOriginal : haveTranslation) = true;
     const QXmlStreamAttributes attributes = m_xml.attributes();
     Translation& t = entry.translations[original ? 0 : 1];
-    t.comment = attributes.value(u"r").toString();
-    t.pronunciation = attributes.value(u"p").toString();
-    if (const QString synonym = attributes.value(u"y").toString().trimmed(); !synonym.isEmpty()) t.synonyms << synonym;
-    const QString language = attributes.value(u"l").toString().trimmed();
+    t.comment = attributes.value(QLatin1String("r")).toString();
+    t.pronunciation = attributes.value(QLatin1String("p")).toString();
+    if (const QString synonym = attributes.value(QLatin1String("y")).toString().trimmed(); !synonym.isEmpty()) t.synonyms << synonym;
+    const QString language = attributes.value(QLatin1String("l")).toString().trimmed();
     QString& known = m_oldLanguages[original ? 0 : 1];
     if (known.isEmpty()) known = language;
     if (!original) {
       // Part 0 is the translation asked from the original, part 1 the
       // original asked from the translation.
       for (int part = 0; part < 2; ++part) {
-        const QStringView grade = pairPart(attributes.value(u"g"), part);
-        const QStringView count = pairPart(attributes.value(u"c"), part);
-        const QStringView date = pairPart(attributes.value(u"d"), part);
+        const QStringView grade = pairPart(attributes.value(QLatin1String("g")), part);
+        const QStringView count = pairPart(attributes.value(QLatin1String("c")), part);
+        const QStringView date = pairPart(attributes.value(QLatin1String("d")), part);
         if (grade.isEmpty() && count.isEmpty() && date.isEmpty()) continue;
         Grade& g = entry.translations[part == 0 ? 1 : 0].grades.emplace_back();
         g.fromId = part == 0 ? QStringLiteral("0") : QStringLiteral("1");
@@ -466,10 +466,10 @@ std::optional<ForeignVocabulary> KvtmlReader::read(const QString& mediaFolder, Q
   };
   if (!m_xml.readNextStartElement() || m_xml.name() != u"kvtml") return fail(rs::format(rs::rskvtmlnotkvtml(), {m_shownName}));
   const QXmlStreamAttributes root = m_xml.attributes();
-  const QString version = root.value(u"version").toString().trimmed();
+  const QString version = root.value(QLatin1String("version")).toString().trimmed();
   m_newFormat = version.startsWith(u'2');
-  m_title = root.value(u"title").toString();
-  m_author = root.value(u"author").toString();
+  m_title = root.value(QLatin1String("title")).toString();
+  m_author = root.value(QLatin1String("author")).toString();
   while (m_xml.readNextStartElement()) {
     const QStringView name = m_xml.name();
     if (name == u"information") {
