@@ -38,6 +38,21 @@ QString storedForm(const QDateTime& moment) {
   return moment.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
+// "YYYY-MM-DD?hh:mm:ss" (with the separator given, optionally followed by a
+// fraction of a second) naming a real day and time, read digit by digit.
+bool isPlainDateTime(QStringView text, QChar separator) {
+  if (text.size() < 19 || text[10] != separator || text[4] != u'-' || text[7] != u'-' || text[13] != u':' ||
+      text[16] != u':')
+    return false;
+  if (text.size() > 19 && !(text[19] == u'.' && isDigits(text.mid(20)))) return false;
+  if (!isDigits(text.mid(0, 4)) || !isDigits(text.mid(5, 2)) || !isDigits(text.mid(8, 2)) ||
+      !isDigits(text.mid(11, 2)) || !isDigits(text.mid(14, 2)) || !isDigits(text.mid(17, 2)))
+    return false;
+  const QDate day(text.mid(0, 4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
+  const QTime time(text.mid(11, 2).toInt(), text.mid(14, 2).toInt(), text.mid(17, 2).toInt());
+  return day.isValid() && time.isValid() && day.year() >= 1000;
+}
+
 }  // namespace
 
 QString kvtml_storedDate(const QString& date) {
@@ -45,17 +60,8 @@ QString kvtml_storedDate(const QString& date) {
   if (text.isEmpty()) return {};
   // A local time without zone is taken as written, digit for digit: going
   // through QDateTime would move a time in the hour a clock change skips.
-  if (text.size() >= 19 && (text[10] == u'T' || text[10] == u' ') && text[4] == u'-' && text[7] == u'-' &&
-      text[13] == u':' && text[16] == u':') {
-    const QStringView view(text);
-    const bool plain = text.size() == 19 || (text[19] == u'.' && isDigits(view.mid(20)));
-    if (plain && isDigits(view.mid(0, 4)) && isDigits(view.mid(5, 2)) && isDigits(view.mid(8, 2)) &&
-        isDigits(view.mid(11, 2)) && isDigits(view.mid(14, 2)) && isDigits(view.mid(17, 2))) {
-      const QDate day(view.mid(0, 4).toInt(), view.mid(5, 2).toInt(), view.mid(8, 2).toInt());
-      const QTime time(view.mid(11, 2).toInt(), view.mid(14, 2).toInt(), view.mid(17, 2).toInt());
-      if (!day.isValid() || !time.isValid() || day.year() < 1000) return {};
-      return text.left(10) + QLatin1Char(' ') + text.mid(11, 8);
-    }
+  for (const QChar separator : {QChar(u'T'), QChar(u' ')}) {
+    if (isPlainDateTime(text, separator)) return text.left(10) + QLatin1Char(' ') + text.mid(11, 8);
   }
   QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
   if (!moment.isValid()) {
@@ -68,9 +74,8 @@ QString kvtml_storedDate(const QString& date) {
 
 QString kvtml_fileDate(const QString& stored) {
   const QString text = stored.trimmed();
-  const QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-  if (!moment.isValid()) return {};
-  // The stored digits, not the moment: see kvtml_storedDate.
+  // The stored digits, not a moment: see kvtml_storedDate.
+  if (text.size() != 19 || !isPlainDateTime(text, QChar(u' '))) return {};
   return text.left(10) + QLatin1Char('T') + text.mid(11, 8);
 }
 
