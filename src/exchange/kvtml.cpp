@@ -612,9 +612,21 @@ std::optional<ForeignVocabulary> KvtmlReader::assemble(const QString& mediaFolde
   }
 
   // Items lesson by lesson in the order of the file, then those in none.
+  // Within a lesson the order of its container, as the trainers show it;
+  // older files have no such list and keep the order of the entries.
   std::vector<std::vector<qsizetype>> bySlot(m_slots.size());
   std::vector<qsizetype> unplaced;
+  std::vector<char> placed(m_entries.size(), 0);
+  for (const auto& [id, slot] : m_memberships) {
+    const auto found = m_entryIndex.constFind(id);
+    if (found == m_entryIndex.constEnd()) continue;
+    const auto index = static_cast<size_t>(found.value());
+    if (placed[index] || m_entries[index].lesson != slot) continue;
+    placed[index] = 1;
+    bySlot[static_cast<size_t>(slot)].push_back(found.value());
+  }
   for (size_t i = 0; i < m_entries.size(); ++i) {
+    if (placed[i]) continue;
     const qsizetype slot = m_entries[i].lesson;
     (slot >= 0 ? bySlot[static_cast<size_t>(slot)] : unplaced).push_back(static_cast<qsizetype>(i));
   }

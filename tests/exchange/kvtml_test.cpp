@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include "base/preferences.h"
 #include "base/safe_files.h"
 #include "data/database.h"
+#include "data/lessons.h"
 #include "exchange/foreign_vocabulary.h"
 #include "exchange/kvtml.h"
 #include "resources/resource_strings.h"
@@ -259,7 +261,7 @@ TEST(KvtmlReader, GradesBecomeBoxesDatesAndCounters) {
     const auto read = readBytes(kvtml2(entry));
     ASSERT_TRUE(read.has_value()) << c.expected;
     ASSERT_EQ(read->items.size(), 1u);
-    EXPECT_EQ(progress(read->items[0]), QString::fromLatin1(c.expected)) << (c.english + c.german).toStdString();
+    EXPECT_EQ(progress(read->items[0]), QString::fromLatin1(c.expected)) << QString(c.english + c.german).toStdString();
   }
 }
 
