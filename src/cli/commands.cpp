@@ -49,6 +49,19 @@ const std::vector<Command>& commands() {
        "Reads IN, applies the conversion rules (the default table, or those of FILE) and writes\n"
        "the CSV the import reads (semicolons, every field quoted).\n",
        convertVok2},
+      {"import-kvtml", "import the lessons and items of a KVTML file, with their learning progress",
+       "Usage: wortholm-cli import-kvtml FILE IN [--start-fresh]\n"
+       "Reads IN (KVTML 2, or the older KVTML 1, of the KDE vocabulary trainers) and adds its items\n"
+       "to FILE in one transaction: nested lessons as \"Parent / Child\", items in no lesson into\n"
+       "\"Imported\", pictures and sounds inside IN's folder copied into FILE's folders. Grades become\n"
+       "boxes, dates and counters; --start-fresh puts every item into the starting box instead.\n",
+       importKvtml},
+      {"export-kvtml", "write chosen lessons of a file as KVTML 2 for the KDE vocabulary trainers",
+       "Usage: wortholm-cli export-kvtml FILE OUT [--lesson NAME ...] [--overwrite]\n"
+       "Writes the lessons as containers with texts, comments, pronunciations, synonyms and the\n"
+       "learning progress as grades. Without --lesson every lesson is written. An existing OUT is\n"
+       "refused unless --overwrite is given; OUT may never be FILE.\n",
+       exportKvtml},
   };
   return list;
 }

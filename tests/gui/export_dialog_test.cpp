@@ -28,6 +28,7 @@
 #include "data/lessons.h"
 #include "editing/ui/editor_page.h"
 #include "exchange/csv_table_model.h"
+#include "exchange/kvtml.h"
 #include "exchange/ui/form_csv_import.h"
 #include "exchange/ui/form_output.h"
 #include "support/qt_printers.h"
@@ -66,7 +67,11 @@ TEST_F(ExportDialog, OpensOnTheChosenTabWithEveryLessonAndItem) {
   const struct {
     int tab;
     const char* page;
-  } tabs[] = {{1, "TabSheetExportCSV"}, {2, "TabSheetExportHTML"}, {3, "TabSheetPrint"}, {7, "TabSheetExportCSV"}};
+  } tabs[] = {{1, "TabSheetExportCSV"},
+              {2, "TabSheetExportHTML"},
+              {3, "TabSheetPrint"},
+              {4, "TabSheetExportKVTML"},
+              {7, "TabSheetExportCSV"}};
   for (const auto& t : tabs) {
     dialog.prepare(t.tab);
     EXPECT_EQ(findNamed<QTabWidget>(dialog, "PageControl1")->currentWidget()->objectName(), t.page);
@@ -202,6 +207,8 @@ TEST_F(ExportDialog, NeverWritesOverTheOpenFileOrSomethingOtherThanAFile) {
        isInput.arg(file.directory() + "/./fixture.vok5")},
       {1, "EditCSVExportFilename", "BitBtnCSVExport", fifo, notRegular.arg(fifo)},
       {2, "EditHTMLExportFilename", "BitBtnHTMLExport", user.path(), notRegular.arg(user.path())},
+      {4, "EditKVTMLExportFilename", "BitBtnKVTMLExport", hardLink, isInput.arg(hardLink)},
+      {4, "EditKVTMLExportFilename", "BitBtnKVTMLExport", fifo, notRegular.arg(fifo)},
   };
   for (const auto& c : cases) {
     dialog.prepare(c.tab);
@@ -239,6 +246,42 @@ TEST_F(ExportDialog, CsvExportReadsBackIntoANewFile) {
       "ORDER BY l.Name, v.VocabularyID)";
   EXPECT_EQ(target.queryValue(items), file.queryValue(items));
   EXPECT_EQ(target.queryValue("SELECT count(*) FROM Vocabulary").toInt(), 3);
+}
+
+TEST_F(ExportDialog, KvtmlExportWritesTheCheckedItemsForOurImport) {
+  dialog.prepare(4);
+  auto* edit = findNamed<QLineEdit>(dialog, "EditKVTMLExportFilename");
+  EXPECT_EQ(edit->text(), QDir(file.directory()).filePath(QFileInfo(file.path()).completeBaseName() + ".kvtml"));
+  const QString path = user.filePath("words.kvtml");
+  edit->setText(" " + path + " ");
+  click("SpeedButton2UncheckAllVocabulary");
+  click("BitBtnKVTMLExport");
+  EXPECT_EQ(messages.texts(), QStringList{"There are no vocabulary items selected!"});
+  EXPECT_FALSE(QFile::exists(path));
+
+  // Every item but "tree", the first row of the grid.
+  messages.clear();
+  click("SpeedButtonCheckAllVocabulary");
+  dialog.vocabularyModel()->setChecked(0, false);
+  click("BitBtnKVTMLExport");
+  EXPECT_EQ(messages.texts(), QStringList{"The KVTML export is completed."});
+  QString error;
+  std::optional<ForeignVocabulary> read = readKvtmlFile(path, &error);
+  ASSERT_TRUE(read.has_value()) << error.toStdString();
+  EXPECT_EQ(read->language1, "English");
+  EXPECT_EQ(read->language2, "German");
+  EXPECT_EQ(read->lessons, (QStringList{"Nouns", "Verbs"}));
+  QStringList items;
+  for (const ForeignItem& item : read->items) items << item.lesson + ":" + item.item.Language1 + "=" + item.item.Language2;
+  EXPECT_EQ(items, (QStringList{"Nouns:say \"hi\"; <b>=two\nlines", "Verbs:go=gehen"}));
+
+  // An existing file: "Do not overwrite" keeps it.
+  messages.clear();
+  writeTextFile(path, "keep");
+  messages.questionAnswers = {1};
+  click("BitBtnKVTMLExport");
+  EXPECT_EQ(readTextFile(path), "keep");
+  EXPECT_EQ(messages.texts(), QStringList{"The file already exists. What do you want to do?"});
 }
 
 TEST_F(ExportDialog, HtmlExportWritesAnEscapedPage) {

@@ -39,6 +39,7 @@
 #include "exchange/csv_table_model.h"
 #include "exchange/export_csv.h"
 #include "exchange/export_selection.h"
+#include "exchange/kvtml.h"
 #include "exchange/ui/csv_grid_style.h"
 #include "resources/resource_strings.h"
 
@@ -259,6 +260,7 @@ void TFormOutput::buildLayout() {
   printLayout->addLayout(printRight, 1);
   m_pages->addTab(print, QString());
   m_texts.add([this] { m_pages->setTabText(2, tr("Print vocabulary")); });
+  buildKvtmlTab();
   m_texts.add([this] {
     for (QComboBox* box : {m_htmlTestSheet, m_printTestSheet}) {
       box->setItemText(0, rs::rsoutputtestsheetnone());
@@ -279,13 +281,52 @@ void TFormOutput::buildLayout() {
   connect(printButton, &QPushButton::clicked, this, &TFormOutput::BitBtnPrintClick);
 }
 
+// The KDE trainers' format: everything of the checked items is written, so
+// there is no column choice.
+void TFormOutput::buildKvtmlTab() {
+  auto* kvtml = new QWidget;
+  kvtml->setObjectName(QStringLiteral("TabSheetExportKVTML"));
+  auto* layout = new QGridLayout(kvtml);
+  auto* note = new QLabel(kvtml);
+  note->setObjectName(QStringLiteral("LabelKVTMLExportNote"));
+  note->setWordWrap(true);
+  m_texts.add([this, note] {
+    // One literal: the catalogue tools read tr() texts as written.
+    note->setText(tr("The checked items with their lessons, texts and learning progress, in the format of the KDE vocabulary trainers."));
+  });
+  m_kvtmlFilename = new QLineEdit(kvtml);
+  m_kvtmlFilename->setObjectName(QStringLiteral("EditKVTMLExportFilename"));
+  m_kvtmlFilename->setMinimumWidth(400);
+  auto* choose = new QPushButton(QStringLiteral("..."), kvtml);
+  choose->setObjectName(QStringLiteral("ButtonKVTMLExportSelectFile"));
+  choose->setFixedWidth(32);
+  choose->setAutoDefault(false);
+  auto* exportKvtml = new QPushButton(functionIcon(FunctionIcon::ExportCsv), QString(), kvtml);
+  m_texts.add([this, exportKvtml] { exportKvtml->setText(tr("Export to KVTML file!")); });
+  exportKvtml->setObjectName(QStringLiteral("BitBtnKVTMLExport"));
+  exportKvtml->setAutoDefault(false);
+  auto* fileLabel = new QLabel(kvtml);
+  m_texts.add([this, fileLabel] { fileLabel->setText(tr("Filename:")); });
+  layout->addWidget(note, 0, 0, 1, 3);
+  layout->addWidget(fileLabel, 1, 0);
+  layout->addWidget(m_kvtmlFilename, 1, 1);
+  layout->addWidget(choose, 1, 2);
+  layout->addWidget(exportKvtml, 2, 1, Qt::AlignLeft);
+  layout->setColumnStretch(1, 1);
+  layout->setRowStretch(3, 1);
+  m_pages->addTab(kvtml, QString());
+  m_texts.add([this] { m_pages->setTabText(3, tr("Export as KVTML file")); });
+  connect(choose, &QPushButton::clicked, this, &TFormOutput::ButtonKVTMLExportSelectFileClick);
+  connect(exportKvtml, &QPushButton::clicked, this, &TFormOutput::BitBtnKVTMLExportClick);
+}
+
 void TFormOutput::showMe(int tab) {
   prepare(tab);
   exec();
 }
 
 void TFormOutput::prepare(int tab) {
-  m_pages->setCurrentIndex(tab == 2 ? 1 : tab == 3 ? 2 : 0);
+  m_pages->setCurrentIndex(tab >= 2 && tab <= 4 ? tab - 1 : 0);
   const QString language1 = getLanguageDescription(true);
   const QString language2 = getLanguageDescription(false);
   exchange_applyGridFont(m_lessonGrid, false);
@@ -311,6 +352,7 @@ void TFormOutput::prepare(int tab) {
   const QString file = db_getFileName();
   m_csvFilename->setText(withExtension(file, QStringLiteral(".csv")));
   m_htmlFilename->setText(withExtension(file, QStringLiteral(".html")));
+  m_kvtmlFilename->setText(withExtension(file, QStringLiteral(".kvtml")));
 
   TLessonTable table;
   m_lessonIds.clear();
@@ -430,6 +472,12 @@ void TFormOutput::ButtonHTMLExportSelectFileClick() {
   if (!path.isEmpty()) m_htmlFilename->setText(path);
 }
 
+void TFormOutput::ButtonKVTMLExportSelectFileClick() {
+  const QString path = messageInterface().chooseSaveFile(rs::rskvtmlsavedialogtitle(), rs::rskvtmlsavedialogfilter(),
+                                                         m_kvtmlFilename->text());
+  if (!path.isEmpty()) m_kvtmlFilename->setText(path);
+}
+
 void TFormOutput::BitBtnCSVExportClick() {
   const std::vector<int> fields = chosenFields(m_csvColumns);
   if (refusesExport(fields)) return;
@@ -493,6 +541,33 @@ void TFormOutput::BitBtnHTMLExportClick() {
   }
   if (written)
     showInformationMessage(rs::rsoutputhtmlexportcompleted());
+  else
+    showErrorMessage(rs::rsoutputfilenotwritten());
+}
+
+void TFormOutput::BitBtnKVTMLExportClick() {
+  if (m_vocabulary->checkedCount() == 0) {
+    showErrorMessage(rs::rsoutputnovocabulary());
+    return;
+  }
+  const QString path = trimText(m_kvtmlFilename->text());
+  if (path.isEmpty()) {
+    showErrorMessage(rs::rsmessageboxenterfilename());
+    return;
+  }
+  if (!mayWrite(path)) return;
+  bool written = false;
+  {
+    WaitCursor wait;
+    QStringList names;
+    for (int r = 0; r < m_lessons->rowCount(); ++r) names.append(m_lessons->text(r, 0));
+    // The items come in the order of the vocabulary grid, so its checks apply.
+    const std::vector<char> items = m_vocabulary->checks();
+    QString error;
+    written = writeKvtmlFile(path, kvtml_loadExport(m_lessonIds, names, m_lessons->checks(), &items), &error);
+  }
+  if (written)
+    showInformationMessage(rs::rskvtmlexportcompleted());
   else
     showErrorMessage(rs::rsoutputfilenotwritten());
 }

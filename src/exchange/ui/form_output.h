@@ -31,7 +31,7 @@ class TFormOutput final : public QDialog {
   explicit TFormOutput(QWidget* parent = nullptr);
   ~TFormOutput() override;
 
-  // 1 CSV tab, 2 HTML tab, 3 print tab (anything else: CSV).
+  // 1 CSV tab, 2 HTML tab, 3 print tab, 4 KVTML tab (anything else: CSV).
   void showMe(int tab);
   // showMe without the modal loop (tests, gallery).
   void prepare(int tab);
@@ -40,8 +40,10 @@ class TFormOutput final : public QDialog {
   void BitBtnCSVExportClick();
   void BitBtnHTMLExportClick();
   void BitBtnPrintClick();
+  void BitBtnKVTMLExportClick();
   void ButtonCSVExportSelectFileClick();
   void ButtonHTMLExportSelectFileClick();
+  void ButtonKVTMLExportSelectFileClick();
 
   // The sheet the HTML and print tabs produce; std::nullopt after a refusal
   // (shown in an error box).
@@ -56,6 +58,7 @@ class TFormOutput final : public QDialog {
 
  private:
   void buildLayout();
+  void buildKvtmlTab();
   QGroupBox* buildColumnGroup(const char* name, std::array<QCheckBox*, 8>& boxes);
   void updateCountLabel();
   void fitLessonSelection();
@@ -79,6 +82,7 @@ class TFormOutput final : public QDialog {
   QComboBox* m_separator = nullptr;
   QLineEdit* m_csvFilename = nullptr;
   QLineEdit* m_htmlFilename = nullptr;
+  QLineEdit* m_kvtmlFilename = nullptr;
   QComboBox* m_htmlTestSheet = nullptr;
   QComboBox* m_printTestSheet = nullptr;
   Retranslator m_texts;
