@@ -71,5 +71,6 @@ int importCsv(const QStringList& args);
 int exportCsv(const QStringList& args);
 int merge(const QStringList& args);
 int convertVok2(const QStringList& args);
+int importApkg(const QStringList& args);
 
 }  // namespace cli
