@@ -147,6 +147,7 @@ part run-editor-benchmarks
 part run-multieditor-benchmark
 part run-preview-memory
 part run-long-text-benchmark
+part run-anki-benchmark
 cli_rows
 html_rows
 part run-startup-benchmark
