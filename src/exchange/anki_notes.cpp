@@ -22,7 +22,8 @@ AnkiField anki_readField(QStringView html) {
     if (!name.isEmpty()) field.sounds << name;
     from = end + 1;
   }
-  HtmlText plain = from == 0 ? html_toPlainText(html) : html_toPlainText(rest + html.mid(from));
+  if (from > 0) rest += html.mid(from);
+  HtmlText plain = from == 0 ? html_toPlainText(html) : html_toPlainText(rest);
   field.text = std::move(plain.text);
   field.images = std::move(plain.images);
   return field;

@@ -241,17 +241,6 @@ class PackageReader final {
     if (!ensureSpace(declared)) return false;
     m_collection = m_folder->filePath(QStringLiteral("collection.sqlite"));
     if (!unpack(*index, m_collection, m_newerPackage)) return false;
-    // Our copy is read alone: a collection left in WAL mode would want a
-    // shared-memory file beside it, which a read-only connection cannot make.
-    QFile file(m_collection);
-    if (file.open(QIODevice::ReadWrite)) {
-      const QByteArray header = file.read(20);
-      if (header.size() == 20 && header.startsWith(QByteArrayView("SQLite format 3", 16)) && header.at(18) == 2 &&
-          header.at(19) == 2) {
-        file.seek(18);
-        file.write(QByteArray("\x01\x01", 2));
-      }
-    }
     return true;
   }
 

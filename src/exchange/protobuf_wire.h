@@ -26,7 +26,7 @@ class WireReader final {
       case 2: {
         quint64 length = 0;
         if (!varint(&length) || length > static_cast<quint64>(m_bytes.size() - m_at)) return fail();
-        bytes = m_bytes.mid(m_at, static_cast<qsizetype>(length));
+        bytes = m_bytes.sliced(m_at, static_cast<qsizetype>(length));
         m_at += static_cast<qsizetype>(length);
         return true;
       }

@@ -125,13 +125,13 @@ bool AnkiCollectionBuilder::write(const QString& path, int pageSize) const {
         appendVarintField(config, 2, 0);
         appendBytesField(config, 3, ".card { }");
         if (t.stockKind != 0) appendVarintField(config, 9, static_cast<std::uint64_t>(t.stockKind));
-        type.bind(1, static_cast<long long>(t.id));
+        type.bind(1, static_cast<std::int64_t>(t.id));
         type.bind(2, t.name.toStdString());
         type.bind(3, config.constData(), static_cast<int>(config.size()));
         type.exec();
         type.reset();
         for (int i = 0; i < t.fields.size(); ++i) {
-          field.bind(1, static_cast<long long>(t.id));
+          field.bind(1, static_cast<std::int64_t>(t.id));
           field.bind(2, i);
           field.bind(3, t.fields.at(i).toStdString());
           field.exec();
@@ -140,7 +140,7 @@ bool AnkiCollectionBuilder::write(const QString& path, int pageSize) const {
       }
       SQLite::Statement deck(db, "INSERT INTO decks VALUES (?, ?, 0, 0, x'', x'')");
       for (const Deck& d : m_decks) {
-        deck.bind(1, static_cast<long long>(d.id));
+        deck.bind(1, static_cast<std::int64_t>(d.id));
         deck.bind(2, QString(d.name).replace(QStringLiteral("::"), QStringLiteral("\x1f")).toStdString());
         deck.exec();
         deck.reset();
@@ -156,29 +156,29 @@ bool AnkiCollectionBuilder::write(const QString& path, int pageSize) const {
     SQLite::Statement answer(db, "INSERT INTO revlog VALUES (?, ?, 0, 3, 1, 0, 2500, 5000, 1)");
     std::int64_t cardId = 1000;
     for (const Note& n : m_notes) {
-      note.bind(1, static_cast<long long>(n.id));
+      note.bind(1, static_cast<std::int64_t>(n.id));
       note.bind(2, QString::number(n.id, 36).toStdString());
-      note.bind(3, static_cast<long long>(n.type));
+      note.bind(3, static_cast<std::int64_t>(n.type));
       note.bind(4, n.flds.toStdString());
       note.exec();
       note.reset();
       for (const AnkiCard& c : n.cards) {
         const std::int64_t id = cardId++;
-        card.bind(1, static_cast<long long>(id));
-        card.bind(2, static_cast<long long>(n.id));
-        card.bind(3, static_cast<long long>(c.deck != 0 ? c.deck : n.deck));
+        card.bind(1, static_cast<std::int64_t>(id));
+        card.bind(2, static_cast<std::int64_t>(n.id));
+        card.bind(3, static_cast<std::int64_t>(c.deck != 0 ? c.deck : n.deck));
         card.bind(4, c.ord);
-        card.bind(5, static_cast<long long>(c.modified));
+        card.bind(5, static_cast<std::int64_t>(c.modified));
         card.bind(6, c.type);
         card.bind(7, c.type == 3 ? 1 : c.type);
-        card.bind(8, static_cast<long long>(c.interval));
-        card.bind(9, static_cast<long long>(c.reps));
-        card.bind(10, static_cast<long long>(c.homeDeck));
+        card.bind(8, static_cast<std::int64_t>(c.interval));
+        card.bind(9, static_cast<std::int64_t>(c.reps));
+        card.bind(10, static_cast<std::int64_t>(c.homeDeck));
         card.exec();
         card.reset();
         for (const std::int64_t ms : c.answers) {
-          answer.bind(1, static_cast<long long>(ms));
-          answer.bind(2, static_cast<long long>(id));
+          answer.bind(1, static_cast<std::int64_t>(ms));
+          answer.bind(2, static_cast<std::int64_t>(id));
           answer.exec();
           answer.reset();
         }
