@@ -75,9 +75,9 @@ int main(int argc, char** argv) {
   static const char* const syllables[] = {"ka", "lo", "mi", "ne", "ru", "sta", "ber", "gin", "tho", "val",
                                           "qui", "dre", "ös", "ün", "ça", "fle", "wor", "ya", "zen", "pa"};
   const auto word = [&](long index) {
-    QString w;
-    for (long n = 2 + pick(3); n > 0; --n) w += QString::fromUtf8(syllables[pick(20)]);
-    return w + QString::number(index);
+    std::string w;
+    for (long n = 2 + pick(3); n > 0; --n) w += syllables[pick(20)];
+    return QString::fromStdString(w + std::to_string(index));
   };
 
   AnkiCollectionBuilder collection(options.newer ? AnkiCollectionBuilder::Schema::Tables

@@ -1,9 +1,8 @@
 #include "exchange/anki_notes.h"
 
-#include <QDateTime>
-
 #include <algorithm>
 #include <climits>
+#include <ctime>
 
 #include "exchange/html_text.h"
 
@@ -11,10 +10,16 @@ AnkiField anki_readField(QStringView html) {
   AnkiField field;
   // Sound tags are text to HTML, so they are taken out before the markup.
   static constexpr QStringView kSound = u"[sound:";
+  // Looking for the bracket alone is several times quicker than for the tag.
+  const auto findSound = [html](qsizetype from) {
+    for (qsizetype at = html.indexOf(u'[', from); at >= 0; at = html.indexOf(u'[', at + 1))
+      if (html.sliced(at).startsWith(kSound)) return at;
+    return qsizetype(-1);
+  };
   QString rest;
   qsizetype from = 0;
   for (;;) {
-    const qsizetype start = html.indexOf(kSound, from);
+    const qsizetype start = findSound(from);
     const qsizetype end = start < 0 ? -1 : html.indexOf(u']', start + kSound.size());
     if (end < 0) break;
     rest += html.mid(from, start - from);
@@ -77,8 +82,29 @@ AnkiDirectionProgress anki_directionProgress(const AnkiCardState& card) {
   } else {
     progress.box = 5;
   }
-  progress.lastLearned =
-      QDateTime::fromSecsSinceEpoch(card.lastReviewSeconds).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+  // Local time as the program stores it; the C library is several times
+  // quicker at this than QDateTime, which counts with a hundred thousand cards.
+  const std::time_t seconds = static_cast<std::time_t>(card.lastReviewSeconds);
+  std::tm local{};
+  if (!localtime_r(&seconds, &local)) return {};
+  // "yyyy-MM-dd hh:mm:ss", written digit by digit (snprintf cost more than
+  // the rest of the card).
+  char16_t text[19];
+  const auto put = [&text](int at, int value, int digits) {
+    for (int i = digits - 1; i >= 0; --i, value /= 10) text[at + i] = static_cast<char16_t>(u'0' + value % 10);
+  };
+  put(0, local.tm_year + 1900, 4);
+  text[4] = u'-';
+  put(5, local.tm_mon + 1, 2);
+  text[7] = u'-';
+  put(8, local.tm_mday, 2);
+  text[10] = u' ';
+  put(11, local.tm_hour, 2);
+  text[13] = u':';
+  put(14, local.tm_min, 2);
+  text[16] = u':';
+  put(17, local.tm_sec, 2);
+  progress.lastLearned = QString(reinterpret_cast<const QChar*>(text), 19);
   progress.counter = static_cast<int>(std::clamp<std::int64_t>(card.reviews, 0, INT_MAX));
   return progress;
 }

@@ -16,7 +16,10 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include "base/file_names.h"
 #include "base/safe_files.h"
@@ -32,6 +35,36 @@ constexpr qint64 kMiB = 1024 * 1024;
 // Kept free beside what a package unpacks to, for everything else.
 constexpr qint64 kSpareBytes = 16 * kMiB;
 constexpr qint64 kDefaultDeck = 1;
+
+// The rows of one statement read straight through the C interface: the
+// large tables are read column by column, and SQLiteCpp's columns each copy
+// a shared pointer. Errors throw, as SQLiteCpp's do.
+class Rows final {
+ public:
+  Rows(SQLite::Database& database, const char* sql) : m_database(database.getHandle()) {
+    if (sqlite3_prepare_v2(m_database, sql, -1, &m_statement, nullptr) != SQLITE_OK) fail();
+  }
+  ~Rows() { sqlite3_finalize(m_statement); }
+  Rows(const Rows&) = delete;
+  Rows& operator=(const Rows&) = delete;
+
+  bool next() {
+    const int result = sqlite3_step(m_statement);
+    if (result == SQLITE_ROW) return true;
+    if (result != SQLITE_DONE) fail();
+    return false;
+  }
+  qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+  QString text(int column) const {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return data ? QString::fromUtf8(data, sqlite3_column_bytes(m_statement, column)) : QString();
+  }
+
+ private:
+  [[noreturn]] void fail() const { throw std::runtime_error(sqlite3_errmsg(m_database)); }
+  sqlite3* m_database;
+  sqlite3_stmt* m_statement = nullptr;
+};
 
 enum class NoteKind { Standard, Cloze, ImageOcclusion, Other };
 
@@ -246,7 +279,7 @@ class PackageReader final {
 
   bool readCollection() {
     try {
-      const auto database = dbx::openConnection(m_collection, SQLite::OPEN_READONLY);
+      const auto database = dbx::openConnection(m_collection, SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
       readModelsAndDecks(*database);
       if (m_noteTypes.isEmpty()) return fail(rs::format(rs::rsankicollectionunknown(), {m_shown}));
       readCards(*database);
@@ -343,48 +376,84 @@ class PackageReader final {
   void readCards(SQLite::Database& database) {
     if (!hasTable(database, "cards")) return;
     bool anyLearned = false;
-    SQLite::Statement cards(database,
-                            "SELECT id, nid, did, odid, ord, type, ivl, reps, mod FROM cards ORDER BY nid, ord, id");
-    while (cards.executeStep()) {
-      const qint64 note = cards.getColumn(1).getInt64();
-      NoteCards& entry = m_cards[note];
+    // Sorted here into note order, as the notes are read, so each note finds
+    // its cards by walking along; SQLite's sorter took twice as long.
+    struct Row {
+      qint64 note;
+      int ord;
+      qint64 deck;
       Card card;
-      card.id = cards.getColumn(0).getInt64();
-      card.ord = cards.getColumn(4).getInt();
-      card.state.type = cards.getColumn(5).getInt();
-      card.state.intervalDays = cards.getColumn(6).getInt64();
-      card.state.reviews = cards.getColumn(7).getInt64();
-      card.state.lastReviewSeconds = cards.getColumn(8).getInt64();
-      if (card.state.type != 0) anyLearned = true;
-      if (!entry.hasCard) {
+    };
+    std::vector<Row> rows;
+    Rows cards(database, "SELECT id, nid, did, odid, ord, type, ivl, reps, mod FROM cards");
+    while (cards.next()) {
+      Row row;
+      row.card.id = cards.integer(0);
+      row.note = cards.integer(1);
+      // A card in a filtered deck keeps its home deck in odid.
+      const qint64 home = cards.integer(3);
+      row.deck = home != 0 ? home : cards.integer(2);
+      row.ord = static_cast<int>(std::clamp<qint64>(cards.integer(4), -1, 1000));
+      row.card.ord = row.ord;
+      row.card.state.type = static_cast<int>(std::clamp<qint64>(cards.integer(5), -1, 1000));
+      row.card.state.intervalDays = cards.integer(6);
+      row.card.state.reviews = cards.integer(7);
+      row.card.state.lastReviewSeconds = cards.integer(8);
+      if (row.card.state.type != 0) anyLearned = true;
+      rows.push_back(row);
+    }
+    // Cards are mostly stored in the order of their notes already.
+    const auto before = [](const Row& a, const Row& b) {
+      return std::tie(a.note, a.ord, a.card.id) < std::tie(b.note, b.ord, b.card.id);
+    };
+    if (!std::is_sorted(rows.begin(), rows.end(), before)) std::sort(rows.begin(), rows.end(), before);
+    for (const Row& row : rows) {
+      if (m_cards.empty() || m_cards.back().first != row.note) {
+        NoteCards entry;
         entry.hasCard = true;
-        // A card in a filtered deck keeps its home deck in odid.
-        const qint64 home = cards.getColumn(3).getInt64();
-        entry.deck = home != 0 ? home : cards.getColumn(2).getInt64();
+        entry.deck = row.deck;
+        m_cards.emplace_back(row.note, entry);
       }
-      if (card.ord == 0 && !entry.forward) entry.forward = card;
-      if (card.ord == 1 && !entry.backward) entry.backward = card;
+      NoteCards& entry = m_cards.back().second;
+      std::optional<Card>* slot = row.ord == 0 ? &entry.forward : row.ord == 1 ? &entry.backward : nullptr;
+      if (slot && !*slot) *slot = row.card;
     }
     if (!anyLearned || !hasTable(database, "revlog")) return;
     // The time of a card's last answer: revlog ids are milliseconds.
     QHash<qint64, qint64> lastAnswer;
-    SQLite::Statement answers(database, "SELECT cid, max(id) FROM revlog GROUP BY cid");
-    while (answers.executeStep()) lastAnswer.insert(answers.getColumn(0).getInt64(), answers.getColumn(1).getInt64() / 1000);
-    for (NoteCards& entry : m_cards) {
+    Rows answers(database, "SELECT cid, max(id) FROM revlog GROUP BY cid");
+    while (answers.next()) lastAnswer.insert(answers.integer(0), answers.integer(1) / 1000);
+    for (auto& [note, entry] : m_cards) {
       for (std::optional<Card>* card : {&entry.forward, &entry.backward}) {
-        if (!*card) continue;
+        if (!*card || (*card)->state.type == 0) continue;
         const auto found = lastAnswer.constFind((*card)->id);
         if (found != lastAnswer.constEnd()) (*card)->state.lastReviewSeconds = found.value();
       }
     }
   }
 
+  // The cards of a note; notes come in ascending order.
+  const NoteCards& cardsOf(qint64 note) {
+    static const NoteCards none;
+    while (m_nextCards < m_cards.size() && m_cards[m_nextCards].first < note) ++m_nextCards;
+    return m_nextCards < m_cards.size() && m_cards[m_nextCards].first == note ? m_cards[m_nextCards].second : none;
+  }
+
   void readNotes(SQLite::Database& database) {
-    SQLite::Statement notes(database, "SELECT id, mid, flds FROM notes ORDER BY id");
+    {
+      SQLite::Statement count(database, "SELECT count(*) FROM notes");
+      if (count.executeStep()) {
+        const auto notes = static_cast<std::size_t>(std::clamp<qint64>(count.getColumn(0).getInt64(), 0, 10'000'000));
+        m_result.items.reserve(notes);
+        m_media.reserve(notes);
+      }
+    }
+    Rows notes(database, "SELECT id, mid, flds FROM notes ORDER BY id");
     QHash<qint64, int> importedPerType;
-    while (notes.executeStep()) {
-      const qint64 id = notes.getColumn(0).getInt64();
-      const qint64 typeId = notes.getColumn(1).getInt64();
+    std::vector<QStringView> fields;
+    while (notes.next()) {
+      const qint64 id = notes.integer(0);
+      const qint64 typeId = notes.integer(1);
       const auto type = m_noteTypes.constFind(typeId);
       if (type == m_noteTypes.constEnd()) {
         ++m_unknownType;
@@ -394,9 +463,14 @@ class PackageReader final {
         ++m_otherKinds[typeId];
         continue;
       }
-      const SQLite::Column column = notes.getColumn(2);
-      const QString flds = QString::fromUtf8(static_cast<const char*>(column.getBlob()), column.getBytes());
-      const QList<QStringView> fields = QStringView(flds).split(u'\x1f');
+      const QString flds = notes.text(2);
+      fields.clear();
+      for (qsizetype from = 0;;) {
+        const qsizetype separator = flds.indexOf(u'\x1f', from);
+        fields.push_back(QStringView(flds).sliced(from, (separator < 0 ? flds.size() : separator) - from));
+        if (separator < 0) break;
+        from = separator + 1;
+      }
       if (std::any_of(fields.begin(), fields.end(), [](QStringView f) { return f.size() > kLongestInputField; })) {
         ++m_tooLong;
         continue;
@@ -412,7 +486,7 @@ class PackageReader final {
       item.item.Language1 = std::move(first.text);
       item.item.Language2 = std::move(second.text);
       QStringList comment;
-      for (qsizetype i = 2; i < fields.size(); ++i) {
+      for (std::size_t i = 2; i < fields.size(); ++i) {
         AnkiField further = anki_readField(fields.at(i));
         if (!further.text.isEmpty()) comment << further.text;
         m_extraMedia += further.sounds.size() + further.images.size();
@@ -426,7 +500,7 @@ class PackageReader final {
       m_extraMedia += std::max<qsizetype>(images.size() - 1, 0) + std::max<qsizetype>(first.sounds.size() - 1, 0) +
                       std::max<qsizetype>(second.sounds.size() - 1, 0);
 
-      const NoteCards cards = m_cards.value(id);
+      const NoteCards& cards = cardsOf(id);
       item.lesson = m_decks.value(cards.deck);
       if (item.lesson.isEmpty()) item.lesson = rs::format(rs::rsankideckid(), {QString::number(cards.deck)});
       setProgress(item, cards);
@@ -677,7 +751,8 @@ class PackageReader final {
 
   QHash<qint64, NoteType> m_noteTypes;
   QHash<qint64, QString> m_decks;
-  QHash<qint64, NoteCards> m_cards;
+  std::vector<std::pair<qint64, NoteCards>> m_cards;  // by note, ascending
+  std::size_t m_nextCards = 0;
   std::vector<PendingMedia> m_media;  // one per item
   ForeignVocabulary m_result;
 

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -124,8 +125,20 @@ void appendCodePoint(QString& out, char32_t c) {
 }
 
 // Builds the text: blanks collapsed, lines trimmed.
+bool isOrdinary(QChar c) {
+  const char16_t u = c.unicode();
+  return u != u'<' && u != u'&' && u != 0xA0 && !isHtmlBlank(u);
+}
+
 class PlainTextBuilder {
  public:
+  explicit PlainTextBuilder(qsizetype capacity) { m_text.reserve(capacity); }
+  // Characters that are neither markup, references nor blanks.
+  void run(QStringView text) {
+    if (m_blank && !lineEmpty()) m_text.append(u' ');
+    m_blank = false;
+    m_text.append(text);
+  }
   void character(char32_t c) {
     if (isHtmlBlank(c) || c == 0xA0) {
       m_blank = true;
@@ -144,11 +157,13 @@ class PlainTextBuilder {
   }
   void blank() { m_blank = true; }
   QString take() {
-    qsizetype begin = 0;
     qsizetype end = m_text.size();
+    while (end > 0 && m_text.at(end - 1) == u'\n') --end;
+    m_text.truncate(end);
+    qsizetype begin = 0;
     while (begin < end && m_text.at(begin) == u'\n') ++begin;
-    while (end > begin && m_text.at(end - 1) == u'\n') --end;
-    return m_text.mid(begin, end - begin);
+    if (begin > 0) m_text.remove(0, begin);
+    return std::move(m_text);
   }
 
  private:
@@ -157,28 +172,34 @@ class PlainTextBuilder {
   bool m_blank = false;
 };
 
-bool isBlockElement(QStringView name) {
-  static const QStringList blocks = {
-      QStringLiteral("address"), QStringLiteral("article"), QStringLiteral("aside"), QStringLiteral("blockquote"),
-      QStringLiteral("dd"),      QStringLiteral("div"),     QStringLiteral("dl"),    QStringLiteral("dt"),
-      QStringLiteral("figcaption"), QStringLiteral("figure"), QStringLiteral("footer"), QStringLiteral("h1"),
-      QStringLiteral("h2"),      QStringLiteral("h3"),      QStringLiteral("h4"),    QStringLiteral("h5"),
-      QStringLiteral("h6"),      QStringLiteral("header"),  QStringLiteral("hr"),    QStringLiteral("li"),
-      QStringLiteral("main"),    QStringLiteral("nav"),     QStringLiteral("ol"),    QStringLiteral("p"),
-      QStringLiteral("pre"),     QStringLiteral("section"), QStringLiteral("table"), QStringLiteral("tr"),
-      QStringLiteral("ul")};
-  for (const QString& block : blocks)
-    if (name.compare(block, Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+// What a tag does to the text.
+enum class TagRole { Inline, LineBreak, Block, Cell, RawText, Image };
 
-bool isRawTextElement(QStringView name) {
-  return name.compare(u"script", Qt::CaseInsensitive) == 0 || name.compare(u"style", Qt::CaseInsensitive) == 0 ||
-         name.compare(u"head", Qt::CaseInsensitive) == 0 || name.compare(u"title", Qt::CaseInsensitive) == 0;
+TagRole tagRole(QStringView name) {
+  // Names are ASCII letters and digits; lower-cased into a small buffer.
+  char lower[12] = {};
+  if (name.size() >= qsizetype(sizeof lower)) return TagRole::Inline;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const char16_t c = name.at(i).unicode();
+    lower[i] = static_cast<char>(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
+  }
+  const std::string_view tag(lower, static_cast<std::size_t>(name.size()));
+  static constexpr std::string_view kBlocks[] = {
+      "address", "article", "aside", "blockquote", "dd", "div", "dl", "dt", "figcaption", "figure",
+      "footer", "h1", "h2", "h3", "h4", "h5", "h6", "header", "hr", "li", "main", "nav", "ol", "p",
+      "pre", "section", "table", "tr", "ul"};
+  if (tag == "br") return TagRole::LineBreak;
+  if (tag == "img") return TagRole::Image;
+  if (tag == "td" || tag == "th") return TagRole::Cell;
+  if (tag == "script" || tag == "style" || tag == "head" || tag == "title") return TagRole::RawText;
+  for (const std::string_view block : kBlocks)
+    if (tag == block) return TagRole::Block;
+  return TagRole::Inline;
 }
 
 struct Tag {
   QStringView name;
+  TagRole role = TagRole::Inline;
   bool closing = false;
   QString src;  // of an <img>, references decoded
   qsizetype end = 0;  // index after '>', or the text's size when it never closes
@@ -195,7 +216,8 @@ Tag readTag(QStringView text, qsizetype at) {
   const qsizetype nameStart = i;
   while (i < text.size() && (isAsciiLetter(text.at(i)) || isAsciiDigit(text.at(i)))) ++i;
   tag.name = text.mid(nameStart, i - nameStart);
-  const bool image = !tag.closing && tag.name.compare(u"img", Qt::CaseInsensitive) == 0;
+  tag.role = tagRole(tag.name);
+  const bool image = !tag.closing && tag.role == TagRole::Image;
   // Attributes: name, optionally "=" and a value in quotes or up to a blank.
   while (i < text.size() && text.at(i) != u'>') {
     const QChar c = text.at(i);
@@ -260,9 +282,27 @@ QString html_decodeEntities(QStringView text) {
   return out;
 }
 
+// Whether the text comes out as it is: no markup, no reference, no blank
+// that would be dropped or joined.
+bool isPlain(QStringView text) {
+  bool blankBefore = true;  // a blank at the start is dropped
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u == u'<' || u == u'&' || u == 0xA0) return false;
+    const bool blank = isHtmlBlank(u);
+    if (blank && (blankBefore || u != u' ')) return false;
+    blankBefore = blank;
+  }
+  return !blankBefore || text.isEmpty();
+}
+
 HtmlText html_toPlainText(QStringView html) {
   HtmlText result;
-  PlainTextBuilder builder;
+  if (isPlain(html)) {
+    result.text = html.toString();
+    return result;
+  }
+  PlainTextBuilder builder(html.size());
   qsizetype i = 0;
   while (i < html.size()) {
     const QChar c = html.at(i);
@@ -284,17 +324,24 @@ HtmlText html_toPlainText(QStringView html) {
       if (isAsciiLetter(next) || (next == u'/' && i + 2 < html.size() && isAsciiLetter(html.at(i + 2)))) {
         Tag tag = readTag(html, i);
         i = tag.end;
-        if (tag.name.compare(u"br", Qt::CaseInsensitive) == 0) {
-          builder.lineBreak();
-        } else if (isBlockElement(tag.name)) {
-          builder.blockBoundary();
-        } else if (tag.name.compare(u"td", Qt::CaseInsensitive) == 0 ||
-                   tag.name.compare(u"th", Qt::CaseInsensitive) == 0) {
-          builder.blank();
-        } else if (!tag.closing && isRawTextElement(tag.name)) {
-          i = skipRawText(html, i, tag.name);
-        } else if (!tag.src.isEmpty()) {
-          result.images << tag.src;
+        switch (tag.role) {
+          case TagRole::LineBreak:
+            builder.lineBreak();
+            break;
+          case TagRole::Block:
+            builder.blockBoundary();
+            break;
+          case TagRole::Cell:
+            builder.blank();
+            break;
+          case TagRole::RawText:
+            if (!tag.closing) i = skipRawText(html, i, tag.name);
+            break;
+          case TagRole::Image:
+            if (!tag.src.isEmpty()) result.images << tag.src;
+            break;
+          case TagRole::Inline:
+            break;
         }
         continue;
       }
@@ -307,9 +354,11 @@ HtmlText html_toPlainText(QStringView html) {
         continue;
       }
     }
-    if (c.isHighSurrogate() && i + 1 < html.size() && html.at(i + 1).isLowSurrogate()) {
-      builder.character(QChar::surrogateToUcs4(c, html.at(i + 1)));
-      i += 2;
+    if (isOrdinary(c)) {
+      qsizetype end = i + 1;
+      while (end < html.size() && isOrdinary(html.at(end))) ++end;
+      builder.run(html.mid(i, end - i));
+      i = end;
       continue;
     }
     builder.character(c.unicode());
