@@ -62,6 +62,15 @@ const std::vector<Command>& commands() {
        "learning progress as grades. Without --lesson every lesson is written. An existing OUT is\n"
        "refused unless --overwrite is given; OUT may never be FILE.\n",
        exportKvtml},
+      {"import-apkg", "import the notes of an Anki package (.apkg) as new items",
+       "Usage: wortholm-cli import-apkg FILE IN [--start-fresh]\n"
+       "Reads the Anki package IN and adds its notes to FILE in one transaction: the first two\n"
+       "fields of notes of standard note types as language 1 and 2, further fields as the comment,\n"
+       "decks as lessons (\"A::B\" as \"A / B\"), sounds and images copied into FILE's folders.\n"
+       "Cloze, image occlusion and other notes are counted and listed as skipped. Learned cards\n"
+       "keep their progress as boxes and dates; --start-fresh puts every item into the starting\n"
+       "box, never learned.\n",
+       importApkg},
   };
   return list;
 }

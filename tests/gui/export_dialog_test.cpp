@@ -370,6 +370,7 @@ TEST(ExchangeDialogsInMainWindow, MenuEntriesOpenTheirDialogs) {
     const char* dialog;
     const char* page;
   } entries[] = {{"MenuItemImportCSV", "FormCSVImport", nullptr},
+                 {"MenuItemImportForeign", "FormForeignImport", nullptr},
                  {"MenuItemExportCSV", "FormOutput", "TabSheetExportCSV"},
                  {"MenuItemExportHTML", "FormOutput", "TabSheetExportHTML"},
                  {"MenuItemPrint", "FormOutput", "TabSheetPrint"}};

@@ -1,3 +1,5 @@
+#include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -6,6 +8,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "base/preferences.h"
+#include "app/ui/form_main.h"
 #include "data/database.h"
 #include "exchange/ui/form_foreign_import.h"
 #include "support/qt_printers.h"
@@ -215,6 +219,70 @@ TEST_F(ForeignImportDialog, NewFileIsCreatedOnlyUnderAFreeNameAndTheOpenFileStay
             "English|French|Travel words");
   EXPECT_EQ(value("SELECT group_concat(Language1, '|') FROM (SELECT Language1 FROM Vocabulary ORDER BY VocabularyID)"),
             "train|ticket|key");
+}
+
+}  // namespace
+
+namespace {
+
+// The whole way from the start page: Extras menu, a KVTML file read by the
+// real reader, a new vocabulary file that the dashboard then shows.
+TEST(ForeignImportFromTheMainWindow, StartPageImportsAKvtmlFileIntoANewFile) {
+  TemporaryUserDirectory user;
+  ScriptedMessages messages;
+  const QString kvtml = user.filePath("words.kvtml");
+  {
+    QFile file(kvtml);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n"
+               " <information><title>Kitchen</title></information>\n"
+               " <identifiers>\n"
+               "  <identifier id=\"0\"><name>English</name></identifier>\n"
+               "  <identifier id=\"1\"><name>Spanish</name></identifier>\n"
+               " </identifiers>\n"
+               " <entries>\n"
+               "  <entry id=\"0\"><translation id=\"0\"><text>spoon</text></translation>"
+               "<translation id=\"1\"><text>cuchara</text></translation></entry>\n"
+               "  <entry id=\"1\"><translation id=\"0\"><text>knife</text></translation>"
+               "<translation id=\"1\"><text>cuchillo</text></translation></entry>\n"
+               " </entries>\n"
+               " <lessons><container><name>Cutlery</name><entry id=\"0\"/><entry id=\"1\"/></container></lessons>\n"
+               "</kvtml>\n");
+  }
+  const QString target = user.filePath("kitchen.vok5");
+  TFormMain window;
+  window.show();
+  ASSERT_EQ(window.currentPage(), TFormMain::PageStart);
+  auto* action = findNamed<QAction>(window, "MenuItemImportFromTrainer");
+  ASSERT_TRUE(action->isEnabled());
+  messages.fileAnswers.push_back(target);
+  QString problem;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TFormForeignImport*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      problem = "the import window did not open";
+      return;
+    }
+    if (findNamed<QRadioButton>(*dialog, "RadioIntoOpenFile")->isEnabled()) problem = "no file is open to import into";
+    findNamed<QLineEdit>(*dialog, "EditFilename")->setText(kvtml);
+    findNamed<QPushButton>(*dialog, "ButtonReadFile")->click();
+    findNamed<QPushButton>(*dialog, "ButtonImport")->click();
+    if (dialog->isVisible()) {
+      problem = "the import window stayed open: " + messages.texts().join('\n');
+      dialog->reject();
+    }
+  });
+  action->trigger();
+  EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+  EXPECT_EQ(window.currentPage(), TFormMain::PageDashboard);
+  EXPECT_EQ(db_getFileName(), target);
+  window.closeVocabularyFile();
+  SQLite::Database made(target.toStdString());
+  EXPECT_EQ(made.execAndGet("SELECT group_concat(l.Name || ':' || v.Language1 || '=' || v.Language2, '|') FROM "
+                            "Vocabulary v JOIN Lessons l ON v.LessonsID = l.LessonsID")
+                .getString(),
+            "Cutlery:spoon=cuchara|Cutlery:knife=cuchillo");
+  EXPECT_EQ(made.execAndGet("SELECT Value FROM Settings WHERE Name = 'Title'").getString(), "Kitchen");
 }
 
 }  // namespace
