@@ -283,6 +283,26 @@ TEST_F(CliTest, ImportLeavesOutTheTitleLinesOfOtherTrainersExports) {
   }
 }
 
+TEST_F(CliTest, MergeJoinsLessonsOfTheSameNameOnlyWithTheOption) {
+  VocabularyFixture other;
+  VocabularyBuilder build(other);
+  build.item({.lesson = build.lesson("Verbs "), .language1 = "run", .language2 = "laufen"});
+  const QString merged = m_user.filePath("merged.vok5");
+  const ProgramRun refused = cli({"merge", merged, m_file.path(), other.path()});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.out.contains("Duplicate lesson name after Trim(): \"Verbs\"")) << refused.out.toStdString();
+  EXPECT_TRUE(refused.out.endsWith("Stopped: Precheck failed (1 problem(s)). See log output for details.\n"));
+  EXPECT_FALSE(QFileInfo::exists(merged));
+
+  const ProgramRun joined = cli({"merge", merged, m_file.path(), other.path(), "--join-lessons"});
+  ASSERT_EQ(joined.exitCode, 0) << joined.out.toStdString() << joined.err.toStdString();
+  EXPECT_TRUE(joined.out.contains("Precheck: OK.\nPrecheck: lesson \"Verbs\" of file #2 (LessonsID=1) is joined with "
+                                  "the one of the same name from file #1 (LessonsID=1).\n"))
+      << joined.out.toStdString();
+  EXPECT_EQ(cli({"lessons", merged}).out, "Animals\t1\nVerbs\t3\n");
+  EXPECT_EQ(cli({"check", merged}).out, "OK\n");
+}
+
 TEST_F(CliTest, NewCreatesAFileRefusesAnExistingOneAndLessonsListsCounts) {
   const QString path = m_user.filePath("class");
   const ProgramRun created = cli({"new", path, "--title", "Class 7", "--language1", "German", "--language2", "French"});
