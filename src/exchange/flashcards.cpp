@@ -110,8 +110,7 @@ QRectF flashcards_frontRect(const FlashcardSheet& sheet, int slot) {
 
 QRectF flashcards_backRect(const FlashcardSheet& sheet, int slot) {
   const QRectF front = flashcards_frontRect(sheet, slot);
-  if (isLandscape(sheet))
-    return {front.left(), sheet.paper.height() - front.bottom(), front.width(), front.height()};
+  if (isLandscape(sheet)) return {front.left(), sheet.paper.height() - front.bottom(), front.width(), front.height()};
   return {sheet.paper.width() - front.right(), front.top(), front.width(), front.height()};
 }
 

@@ -24,7 +24,8 @@ bool sameRect(const QRectF& a, const QRectF& b) {
 
 // A rectangle of the back page as it lies on the front page once the sheet is turned.
 QRectF throughThePaper(const FlashcardSheet& sheet, const QRectF& back) {
-  return QRectF(flashcards_throughThePaper(sheet, back.topLeft()), flashcards_throughThePaper(sheet, back.bottomRight()))
+  return QRectF(flashcards_throughThePaper(sheet, back.topLeft()),
+                flashcards_throughThePaper(sheet, back.bottomRight()))
       .normalized();
 }
 
@@ -125,7 +126,7 @@ TEST(FlashcardSheet, PagesComeInPairsOfFrontAndBack) {
 
 // Pages painted into images at 144 dpi, one image per page.
 class PaintedPages {
-public:
+ public:
   explicit PaintedPages(const FlashcardSheet& sheet) : m_sheet(sheet) { addPage(); }
   ~PaintedPages() {
     if (m_painter.isActive()) m_painter.end();
@@ -148,7 +149,7 @@ public:
     return dark;
   }
 
-private:
+ private:
   void addPage() {
     QImage image((m_sheet.paper * 2).toSize(), QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(144 / 0.0254));
@@ -167,7 +168,8 @@ TEST(FlashcardPainting, FrontsThenMirroredBacksOnlyWhereCardsAre) {
   const FlashcardSheet sheet = flashcards_sheet(kA4);
   // Nine cards: a full sheet and one card on the second; long texts shrink.
   std::vector<Flashcard> cards;
-  for (int i = 0; i < 9; ++i) cards.push_back({QStringLiteral("front %1").arg(i), QStringLiteral("back %1").arg(i), {}});
+  for (int i = 0; i < 9; ++i)
+    cards.push_back({QStringLiteral("front %1").arg(i), QStringLiteral("back %1").arg(i), {}});
   cards[2].front = QString(300, QLatin1Char('w'));
   cards[3].back = QStringLiteral("many words ").repeated(40);
   PaintedPages pages(sheet);

@@ -92,8 +92,9 @@ void TFormMerge::UpdateTranslation() {
   setWindowTitle(tr("Merge .vok5 files"));
   m_labelInfo->setText(tr("Here you can merge multiple .vok5 files into a new vocabulary file, including all statistics."));
   m_joinLessons->setText(tr("Join lessons of the same name into one"));
-  m_joinLessons->setToolTip(tr("Lessons whose names are the same apart from blanks at the ends become one lesson. "
-                               "Without this choice the merge refuses such files."));
+  m_joinLessons->setToolTip(
+      tr("Lessons whose names are the same apart from blanks at the ends become one lesson. "
+         "Without this choice the merge refuses such files."));
   m_start->setText(tr("Start merging!"));
   m_labelOutput->setText(tr("Output file (doubleclick to edit):"));
   m_labelLog->setText(tr("Log:"));
@@ -180,8 +181,9 @@ void TFormMerge::BitBtnStartMergeClick() {
   WaitCursor wait;
   m_start->setEnabled(false);
   try {
-    MergeVok5Files(inputs, output, [this](const QString& line) { log(line); },
-                   MergeOptions{.joinLessons = m_joinLessons->isChecked()});
+    MergeVok5Files(
+        inputs, output, [this](const QString& line) { log(line); },
+        MergeOptions{.joinLessons = m_joinLessons->isChecked()});
   } catch (const MergeError& e) {
     log(QStringLiteral("Stopped: ") + e.message());
   }
