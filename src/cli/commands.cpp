@@ -31,7 +31,9 @@ const std::vector<Command>& commands() {
        "         [--separator semicolon|comma|tab] [--skip-existing]\n"
        "Reads CSV as the import dialog does and adds its rows to FILE in the starting box.\n"
        "Column numbers start at 1. --lesson puts every row into one lesson (created when missing);\n"
-       "--skip-existing leaves out rows whose two language texts are already an item of FILE.\n",
+       "--skip-existing leaves out rows whose two language texts are already an item of FILE.\n"
+       "Leading rows whose first field starts with \"Title:\" or \"Author:\" (written by other\n"
+       "vocabulary trainers) are left out.\n",
        importCsv},
       {"export-csv", "write chosen lessons and columns of a file as CSV",
        "Usage: wortholm-cli export-csv FILE OUT [--columns LIST] [--separator semicolon|comma|tab]\n"
@@ -41,8 +43,9 @@ const std::vector<Command>& commands() {
        "every lesson is written. An existing OUT is refused unless --overwrite is given.\n",
        exportCsv},
       {"merge", "merge vocabulary files into a new one, with their statistics",
-       "Usage: wortholm-cli merge OUT IN1 IN2 [IN...] [--overwrite]\n"
-       "Writes the log of the merge dialog to standard output; on failure \"Stopped: \" and why.\n",
+       "Usage: wortholm-cli merge OUT IN1 IN2 [IN...] [--join-lessons] [--overwrite]\n"
+       "Writes the log of the merge dialog to standard output; on failure \"Stopped: \" and why.\n"
+       "Lessons of the same trimmed name stop the merge; --join-lessons makes them one lesson.\n",
        merge},
       {"convert-vok2", "convert a version 4.3 file (.vok2) into CSV for the import",
        "Usage: wortholm-cli convert-vok2 IN OUT [--rules FILE] [--overwrite]\n"
