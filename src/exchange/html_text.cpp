@@ -124,12 +124,13 @@ void appendCodePoint(QString& out, char32_t c) {
   }
 }
 
-// Builds the text: blanks collapsed, lines trimmed.
+// Neither markup, a reference nor a blank.
 bool isOrdinary(QChar c) {
   const char16_t u = c.unicode();
   return u != u'<' && u != u'&' && u != 0xA0 && !isHtmlBlank(u);
 }
 
+// Builds the text: blanks collapsed, lines trimmed.
 class PlainTextBuilder {
  public:
   explicit PlainTextBuilder(qsizetype capacity) { m_text.reserve(capacity); }

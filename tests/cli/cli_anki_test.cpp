@@ -15,7 +15,7 @@
 
 namespace {
 
-struct Run {
+struct CliRun {
   int exitCode = -1;
   QString out;
   QString err;
@@ -34,7 +34,7 @@ class CliApkgTest : public ::testing::Test {
     }
   }
 
-  Run cli(const QStringList& args) const {
+  CliRun cli(const QStringList& args) const {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
@@ -86,7 +86,7 @@ TEST_F(CliApkgTest, ImportsNotesMediaAndProgressAndListsWhatItSkipped) {
   const QString path = m_packages.filePath(QStringLiteral("spanish.apkg"));
   ASSERT_TRUE(writeAnkiPackage(path, package));
 
-  const Run kept = cli({"import-apkg", m_file.path(), path});
+  const CliRun kept = cli({"import-apkg", m_file.path(), path});
   EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
   EXPECT_EQ(kept.out, QStringLiteral("Imported 2 items (1 new lessons, 2 files copied).\n"
                                      "Skipped 1 entries:\n"
@@ -98,7 +98,7 @@ TEST_F(CliApkgTest, ImportsNotesMediaAndProgressAndListsWhatItSkipped) {
   EXPECT_EQ(readTextFile(m_file.directory() + QStringLiteral("/sounds/ir.mp3")), QStringLiteral("ID3 ir"));
   EXPECT_EQ(leftInTemp(), QStringList());
 
-  const Run fresh = cli({"import-apkg", m_fresh.path(), path, "--start-fresh"});
+  const CliRun fresh = cli({"import-apkg", m_fresh.path(), path, "--start-fresh"});
   EXPECT_EQ(fresh.exitCode, 0) << fresh.err.toStdString();
   EXPECT_EQ(items(m_fresh), QStringLiteral("Spanish / Verbs:ir=gehen/33///00/ir.png/ir.mp3/|"
                                            "Spanish / Verbs:ser=sein & werden/33///00///"));
@@ -129,7 +129,7 @@ TEST_F(CliApkgTest, RefusalsExitWithOneMessageAndLeaveTheFileAsItWas) {
       {{"import-apkg", m_packages.filePath(QStringLiteral("none.vok5")), good}, 1, "none.vok5"},
   };
   for (const auto& c : cases) {
-    const Run run = cli(c.args);
+    const CliRun run = cli(c.args);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
     EXPECT_TRUE(run.err.contains(c.stderrPart)) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
     EXPECT_EQ(run.out, QString()) << c.args.join(' ').toStdString();
