@@ -100,6 +100,7 @@ struct Translation {
   QString comment;
   QString pronunciation;
   QStringList synonyms;
+  qsizetype synonymCharacters = 0;  // of those taken from pairs
   QString image;
   QString sound;
   std::vector<Grade> grades;
@@ -606,8 +607,20 @@ std::optional<ForeignVocabulary> KvtmlReader::assemble(const QString& mediaFolde
       Translation* x = side(m_entries[static_cast<size_t>(a.value())], language);
       Translation* y = side(m_entries[static_cast<size_t>(b.value())], language);
       if (!x || !y) continue;
-      if (!y->text.trimmed().isEmpty()) x->synonyms.append(y->text.trimmed());
-      if (!x->text.trimmed().isEmpty()) y->synonyms.append(x->text.trimmed());
+      // Each pair copies a text that may be long: a file naming one entry in
+      // many pairs would otherwise grow far beyond its own size.
+      const auto add = [&](Translation& to, const Translation& from) {
+        const QString text = from.text.trimmed();
+        if (text.isEmpty()) return true;
+        to.synonymCharacters += text.size() + 2;
+        if (to.synonymCharacters > kLongestInputField) return false;
+        to.synonyms.append(text);
+        return true;
+      };
+      if (!add(*x, *y) || !add(*y, *x)) {
+        if (error) *error = rs::format(rs::rsfieldtoolong(), {m_shownName});
+        return std::nullopt;
+      }
     }
   }
 

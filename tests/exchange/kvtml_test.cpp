@@ -308,6 +308,12 @@ TEST(KvtmlReader, RefusesWhatIsNoKvtmlOrBrokenWithOneMessage) {
   for (int leaf = 0; leaf < 2; ++leaf) names += "<container><name>x</name><entry id=\"0\"/></container>";
   for (int level = 0; level < 31; ++level) names += "</container>";
   names += "</lessons></kvtml>";
+  // Each pair copies the long text once more into the other entry's synonyms.
+  const QByteArray pairOfTwo = "<pair><entry id=\"0\"><translation id=\"0\"/></entry>"
+                               "<entry id=\"1\"><translation id=\"0\"/></entry></pair>";
+  const QByteArray pairs = "<kvtml version=\"2.0\"><entries>" +
+                           pair(0, QString(kLongestInputField * 3 / 5, 'p'), "x").toUtf8() + pair(1, "b", "y").toUtf8() +
+                           "</entries><synonyms>" + pairOfTwo + pairOfTwo + "</synonyms></kvtml>";
   const struct {
     const char* why;
     QByteArray bytes;
@@ -323,6 +329,7 @@ TEST(KvtmlReader, RefusesWhatIsNoKvtmlOrBrokenWithOneMessage) {
        malformed(1)},
       {"a text over the limit", longText, rs::format(rs::rsfieldtoolong(), {"words.kvtml"})},
       {"names nested too long", names, rs::format(rs::rskvtmllessonnamestoolong(), {"words.kvtml"})},
+      {"synonyms copied too often", pairs, rs::format(rs::rsfieldtoolong(), {"words.kvtml"})},
   };
   for (const auto& c : cases) {
     QString error;
