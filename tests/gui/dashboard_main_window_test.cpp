@@ -89,8 +89,8 @@ TEST_F(DashboardInMainWindow, DeleteStatisticsFromTheToolboxRefreshesTheDashboar
   ASSERT_NE(menu, nullptr);
   QStringList captions;
   for (QAction* action : menu->actions()) captions << action->text();
-  EXPECT_EQ(captions, (QStringList{"File settings", "Import from CSV file", "Export to CSV file",
-                                   "Export to HTML file", "Print", "Delete statistics"}));
+  EXPECT_EQ(captions, (QStringList{"File settings", "Import from CSV file", "Import from another trainer",
+                                   "Export to CSV file", "Export to HTML file", "Print", "Delete statistics"}));
   // The modal dialog is answered as soon as it is shown.
   QTimer::singleShot(0, [this] {
     auto* dialog = window->findChild<TFormDeleteStatistics*>();
