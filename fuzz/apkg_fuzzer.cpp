@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include "exchange/anki_package.h"
 #include "exchange/zip_archive.h"
