@@ -118,6 +118,33 @@ cli_rows() {
   rm -f "$data"/cli-import-*.vok5 "$data"/cli-merge*.vok5
 }
 
+# import-kvtml: the large file's items written by our own export-kvtml (made
+# when missing or older than the file), imported into a fresh empty file,
+# against import-csv of the same items' rows, run interleaved.
+kvtml_rows() {
+  echo "== KVTML import" >&2
+  local kvtml=$data/items-100000.kvtml oi=() ok=() i
+  if [ ! -f "$kvtml" ] || [ "$large" -nt "$kvtml" ]; then
+    "$cli" export-kvtml "$large" "$kvtml" --overwrite > /dev/null || { bench_emit "KVTML file (not written)" - - - - MISSED; return; }
+  fi
+  [ -f "$data/cli-rows.csv" ] || sqlite3 -csv "$large" "select Name, Language1, Language2, Comment from Vocabulary,
+    Lessons where Vocabulary.LessonsID = Lessons.LessonsID order by VocabularyID" > "$data/cli-rows.csv"
+  bench_generate "$build" "$data/empty-import.vok5" 0 0 0
+  for ((i = 0; i < runs; i++)); do
+    cp "$data/empty-import.vok5" "$data/kvtml-import-csv.vok5"
+    oi+=("$(bench_cpu_ms "$cli" import-csv "$data/kvtml-import-csv.vok5" "$data/cli-rows.csv" --lesson-column 1 \
+      --language1-column 2 --language2-column 3 --comment-column 4 --separator comma)")
+    cp "$data/empty-import.vok5" "$data/kvtml-import-ours.vok5"
+    ok+=("$(bench_cpu_ms "$cli" import-kvtml "$data/kvtml-import-ours.vok5" "$kvtml")")
+  done
+  bench_ratio "wortholm-cli import-kvtml, 100,000 entries (CPU, process)" "$(bench_median "${ok[@]}")" \
+    "$(bench_median "${oi[@]}")" "import-csv" 2
+  cp "$data/empty-import.vok5" "$data/kvtml-import-ours.vok5"
+  bench_limit "wortholm-cli import-kvtml, peak memory" \
+    "$(bench_peak_mb "$cli" import-kvtml "$data/kvtml-import-ours.vok5" "$kvtml")" MB 250
+  rm -f "$data"/kvtml-import-*.vok5
+}
+
 html_rows() {
   echo "== HTML export" >&2
   WH_BENCH_FILE=$large WH_BENCH_HTML_OUT=$data/export.html "$build/bench/export_html_bench" \
@@ -149,6 +176,7 @@ part run-preview-memory
 part run-long-text-benchmark
 part run-anki-benchmark
 cli_rows
+kvtml_rows
 html_rows
 part run-startup-benchmark
 

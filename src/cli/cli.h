@@ -71,6 +71,8 @@ int importCsv(const QStringList& args);
 int exportCsv(const QStringList& args);
 int merge(const QStringList& args);
 int convertVok2(const QStringList& args);
+int importKvtml(const QStringList& args);
+int exportKvtml(const QStringList& args);
 int importApkg(const QStringList& args);
 
 }  // namespace cli

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -28,6 +30,7 @@
 #include "data/lessons.h"
 #include "editing/ui/editor_page.h"
 #include "exchange/csv_table_model.h"
+#include "exchange/kvtml.h"
 #include "exchange/ui/form_csv_import.h"
 #include "exchange/ui/form_output.h"
 #include "support/qt_printers.h"
@@ -66,7 +69,11 @@ TEST_F(ExportDialog, OpensOnTheChosenTabWithEveryLessonAndItem) {
   const struct {
     int tab;
     const char* page;
-  } tabs[] = {{1, "TabSheetExportCSV"}, {2, "TabSheetExportHTML"}, {3, "TabSheetPrint"}, {7, "TabSheetExportCSV"}};
+  } tabs[] = {{1, "TabSheetExportCSV"},
+              {2, "TabSheetExportHTML"},
+              {3, "TabSheetPrint"},
+              {4, "TabSheetExportKVTML"},
+              {7, "TabSheetExportCSV"}};
   for (const auto& t : tabs) {
     dialog.prepare(t.tab);
     EXPECT_EQ(findNamed<QTabWidget>(dialog, "PageControl1")->currentWidget()->objectName(), t.page);
@@ -202,6 +209,8 @@ TEST_F(ExportDialog, NeverWritesOverTheOpenFileOrSomethingOtherThanAFile) {
        isInput.arg(file.directory() + "/./fixture.vok5")},
       {1, "EditCSVExportFilename", "BitBtnCSVExport", fifo, notRegular.arg(fifo)},
       {2, "EditHTMLExportFilename", "BitBtnHTMLExport", user.path(), notRegular.arg(user.path())},
+      {4, "EditKVTMLExportFilename", "BitBtnKVTMLExport", hardLink, isInput.arg(hardLink)},
+      {4, "EditKVTMLExportFilename", "BitBtnKVTMLExport", fifo, notRegular.arg(fifo)},
   };
   for (const auto& c : cases) {
     dialog.prepare(c.tab);
@@ -239,6 +248,42 @@ TEST_F(ExportDialog, CsvExportReadsBackIntoANewFile) {
       "ORDER BY l.Name, v.VocabularyID)";
   EXPECT_EQ(target.queryValue(items), file.queryValue(items));
   EXPECT_EQ(target.queryValue("SELECT count(*) FROM Vocabulary").toInt(), 3);
+}
+
+TEST_F(ExportDialog, KvtmlExportWritesTheCheckedItemsForOurImport) {
+  dialog.prepare(4);
+  auto* edit = findNamed<QLineEdit>(dialog, "EditKVTMLExportFilename");
+  EXPECT_EQ(edit->text(), QDir(file.directory()).filePath(QFileInfo(file.path()).completeBaseName() + ".kvtml"));
+  const QString path = user.filePath("words.kvtml");
+  edit->setText(" " + path + " ");
+  click("SpeedButton2UncheckAllVocabulary");
+  click("BitBtnKVTMLExport");
+  EXPECT_EQ(messages.texts(), QStringList{"There are no vocabulary items selected!"});
+  EXPECT_FALSE(QFile::exists(path));
+
+  // Every item but "tree", the first row of the grid.
+  messages.clear();
+  click("SpeedButtonCheckAllVocabulary");
+  dialog.vocabularyModel()->setChecked(0, false);
+  click("BitBtnKVTMLExport");
+  EXPECT_EQ(messages.texts(), QStringList{"The KVTML export is completed."});
+  QString error;
+  std::optional<ForeignVocabulary> read = readKvtmlFile(path, &error);
+  ASSERT_TRUE(read.has_value()) << error.toStdString();
+  EXPECT_EQ(read->language1, "English");
+  EXPECT_EQ(read->language2, "German");
+  EXPECT_EQ(read->lessons, (QStringList{"Nouns", "Verbs"}));
+  QStringList items;
+  for (const ForeignItem& item : read->items) items << item.lesson + ":" + item.item.Language1 + "=" + item.item.Language2;
+  EXPECT_EQ(items, (QStringList{"Nouns:say \"hi\"; <b>=two\nlines", "Verbs:go=gehen"}));
+
+  // An existing file: "Do not overwrite" keeps it.
+  messages.clear();
+  writeTextFile(path, "keep");
+  messages.questionAnswers = {1};
+  click("BitBtnKVTMLExport");
+  EXPECT_EQ(readTextFile(path), "keep");
+  EXPECT_EQ(messages.texts(), QStringList{"The file already exists. What do you want to do?"});
 }
 
 TEST_F(ExportDialog, HtmlExportWritesAnEscapedPage) {
@@ -309,6 +354,119 @@ TEST_F(ExportDialog, PrintsToPdfWithAnswersOnTheirOwnPage) {
   EXPECT_EQ(pages(plain, "plain.pdf"), 1);
 }
 
+int pdfPageCount(const QString& path) {
+  QFile pdf(path);
+  EXPECT_TRUE(pdf.open(QIODevice::ReadOnly)) << path.toStdString();
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page>"));
+}
+
+// Runs the print button and reads the page count of the preview it opens;
+// -1 when none opens.
+int previewPageCount(TFormOutput& dialog) {
+  int pages = -1;
+  // Gone with this call, so no shot is left over when no preview opened.
+  QTimer reader;
+  reader.setSingleShot(true);
+  QObject::connect(&reader, &QTimer::timeout, [&pages] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (!preview) return;
+    if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) pages = widget->pageCount();
+    preview->reject();
+  });
+  reader.start(0);
+  QTest::mouseClick(findNamed<QPushButton>(dialog, "BitBtnPrint"), Qt::LeftButton);
+  return pages;
+}
+
+TEST_F(ExportDialog, PrintsFlashcardsAsFrontAndMirroredBackPages) {
+  dialog.prepare(3);
+  auto* layout = findNamed<QComboBox>(dialog, "ComboBoxPrintLayout");
+  EXPECT_EQ(layout->currentText(), "Vocabulary list");
+  layout->setCurrentIndex(1);
+  EXPECT_EQ(layout->currentText(), "Flashcards");
+  // Cards take language 1 and 2: the column and test-sheet choices do not apply.
+  EXPECT_FALSE(findNamed<QWidget>(dialog, "CheckGroupPrint")->isEnabled());
+  EXPECT_FALSE(findNamed<QComboBox>(dialog, "ComboBoxPrintTestSheet")->isEnabled());
+  EXPECT_FALSE(findNamed<QCheckBox>(dialog, "CheckBoxPrintExamHeader")->isEnabled());
+
+  const std::optional<std::vector<Flashcard>> cards = dialog.flashcardsToPrint();
+  ASSERT_TRUE(cards);
+  ASSERT_EQ(cards->size(), 3u);
+  EXPECT_EQ(cards->at(1).front, "say \"hi\"; <b>");
+  EXPECT_EQ(cards->at(1).back, "two\nlines");
+  EXPECT_EQ(cards->at(1).lesson, "Nouns");
+
+  // Printed to PDF as on paper: a front page and its back page for each
+  // sheet of eight cards, on the full A4 paper.
+  const struct {
+    size_t cards;
+    int pages;
+  } cases[] = {{3, 2}, {9, 4}};
+  for (const auto& c : cases) {
+    std::vector<Flashcard> printed;
+    for (size_t i = 0; i < c.cards; ++i) printed.push_back(cards->at(i % cards->size()));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QString path = user.filePath(QStringLiteral("cards%1.pdf").arg(c.cards));
+    printer.setOutputFileName(path);
+    exchange_printFlashcards(printer, printed);
+    EXPECT_EQ(pdfPageCount(path), c.pages) << c.cards;
+    EXPECT_TRUE(printer.fullPage());
+  }
+
+  // The print preview shows the same pages.
+  EXPECT_EQ(previewPageCount(dialog), 2);
+  EXPECT_TRUE(messages.texts().isEmpty());
+
+  // Without a checked item there is nothing to print.
+  dialog.vocabularyModel()->setAllChecked(false);
+  EXPECT_EQ(previewPageCount(dialog), -1);
+  EXPECT_EQ(messages.texts(), QStringList{"There are no vocabulary items selected!"});
+
+  // Every opening starts with the list again.
+  dialog.prepare(3);
+  EXPECT_EQ(layout->currentIndex(), 0);
+  EXPECT_TRUE(findNamed<QWidget>(dialog, "CheckGroupPrint")->isEnabled());
+}
+
+TEST_F(ExportDialog, ExamHeaderGoesOnAPrintedTestSheetOnly) {
+  dialog.prepare(3);
+  auto* header = findNamed<QCheckBox>(dialog, "CheckBoxPrintExamHeader");
+  auto* testSheet = findNamed<QComboBox>(dialog, "ComboBoxPrintTestSheet");
+  EXPECT_EQ(header->text(), "Header with name, date and score");
+  EXPECT_FALSE(header->isEnabled());  // no test sheet chosen
+  testSheet->setCurrentIndex(1);
+  EXPECT_TRUE(header->isEnabled());
+  EXPECT_FALSE(header->isChecked());
+  EXPECT_FALSE(dialog.sheetFor(3)->examHeader);
+
+  header->setChecked(true);
+  const std::optional<ExportSheet> sheet = dialog.sheetFor(3);
+  ASSERT_TRUE(sheet && sheet->examHeader);
+  EXPECT_EQ(sheet->examHeader->name, "Name:");
+  EXPECT_EQ(sheet->examHeader->date, "Date:");
+  EXPECT_EQ(sheet->examHeader->score, "Score:");
+  // The HTML tab has its own test-sheet choice and no header.
+  findNamed<QComboBox>(dialog, "ComboBoxHTMLTestSheet")->setCurrentIndex(1);
+  EXPECT_FALSE(dialog.sheetFor(2)->examHeader);
+
+  // The header stays on the first page: the questions, then the answers.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(user.filePath("exam.pdf"));
+  exchange_printSheet(printer, *sheet);
+  EXPECT_EQ(pdfPageCount(user.filePath("exam.pdf")), 2);
+  EXPECT_EQ(previewPageCount(dialog), 2);
+
+  // Without a test sheet the header is neither offered nor printed.
+  testSheet->setCurrentIndex(0);
+  EXPECT_FALSE(header->isEnabled());
+  EXPECT_FALSE(dialog.sheetFor(3)->examHeader);
+}
+
 }  // namespace
 
 namespace {
@@ -327,6 +485,7 @@ TEST(ExchangeDialogsInMainWindow, MenuEntriesOpenTheirDialogs) {
     const char* dialog;
     const char* page;
   } entries[] = {{"MenuItemImportCSV", "FormCSVImport", nullptr},
+                 {"MenuItemImportForeign", "FormForeignImport", nullptr},
                  {"MenuItemExportCSV", "FormOutput", "TabSheetExportCSV"},
                  {"MenuItemExportHTML", "FormOutput", "TabSheetExportHTML"},
                  {"MenuItemPrint", "FormOutput", "TabSheetPrint"}};

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -39,6 +40,7 @@
 #include "exchange/csv_table_model.h"
 #include "exchange/export_csv.h"
 #include "exchange/export_selection.h"
+#include "exchange/kvtml.h"
 #include "exchange/ui/csv_grid_style.h"
 #include "resources/resource_strings.h"
 
@@ -69,6 +71,8 @@ QComboBox* testSheetChoice(QWidget* parent, const char* name) {
   box->addItems({QString(), QString(), QString()});
   return box;
 }
+
+enum PrintLayout { VocabularyList = 0, Flashcards = 1 };
 
 QString withExtension(const QString& path, const QString& extension) {
   if (path.isEmpty()) return {};
@@ -249,16 +253,36 @@ void TFormOutput::buildLayout() {
   auto* printButton = new QPushButton(functionIcon(FunctionIcon::Print), QString(), print);
   m_texts.add([this, printButton] { printButton->setText(tr("Print vocabulary!")); });
   printButton->setObjectName(QStringLiteral("BitBtnPrint"));
+  m_printLayout = new QComboBox(print);
+  m_printLayout->setObjectName(QStringLiteral("ComboBoxPrintLayout"));
+  m_printLayout->addItems({QString(), QString()});
+  m_texts.add([this] {
+    m_printLayout->setItemText(VocabularyList, tr("Vocabulary list"));
+    m_printLayout->setItemText(Flashcards, tr("Flashcards"));
+    m_printLayout->setItemData(Flashcards,
+                               tr("Flashcards: language 1 on the front, language 2 on the back. Print on both "
+                                  "sides, flipping on the long edge, and cut along the marks."),
+                               Qt::ToolTipRole);
+  });
+  auto* printLayoutLabel = new QLabel(print);
+  m_texts.add([this, printLayoutLabel] { printLayoutLabel->setText(tr("Print as:")); });
+  m_examHeader = new QCheckBox(print);
+  m_examHeader->setObjectName(QStringLiteral("CheckBoxPrintExamHeader"));
+  m_texts.add([this] { m_examHeader->setText(tr("Header with name, date and score")); });
   auto* printSheetLabel = new QLabel(print);
   m_texts.add([printSheetLabel] { printSheetLabel->setText(rs::rsoutputtestsheet()); });
-  printRight->addWidget(printSheetLabel, 0, 0);
-  printRight->addWidget(m_printTestSheet, 0, 1, Qt::AlignLeft);
-  printRight->addWidget(printButton, 1, 1, Qt::AlignLeft);
+  printRight->addWidget(printLayoutLabel, 0, 0);
+  printRight->addWidget(m_printLayout, 0, 1, Qt::AlignLeft);
+  printRight->addWidget(printSheetLabel, 1, 0);
+  printRight->addWidget(m_printTestSheet, 1, 1, Qt::AlignLeft);
+  printRight->addWidget(m_examHeader, 2, 1, Qt::AlignLeft);
+  printRight->addWidget(printButton, 3, 1, Qt::AlignLeft);
   printRight->setColumnStretch(2, 1);
-  printRight->setRowStretch(2, 1);
+  printRight->setRowStretch(4, 1);
   printLayout->addLayout(printRight, 1);
   m_pages->addTab(print, QString());
   m_texts.add([this] { m_pages->setTabText(2, tr("Print vocabulary")); });
+  buildKvtmlTab();
   m_texts.add([this] {
     for (QComboBox* box : {m_htmlTestSheet, m_printTestSheet}) {
       box->setItemText(0, rs::rsoutputtestsheetnone());
@@ -277,6 +301,56 @@ void TFormOutput::buildLayout() {
   connect(chooseHtml, &QPushButton::clicked, this, &TFormOutput::ButtonHTMLExportSelectFileClick);
   connect(exportHtml, &QPushButton::clicked, this, &TFormOutput::BitBtnHTMLExportClick);
   connect(printButton, &QPushButton::clicked, this, &TFormOutput::BitBtnPrintClick);
+  connect(m_printLayout, &QComboBox::currentIndexChanged, this, &TFormOutput::updatePrintChoices);
+  connect(m_printTestSheet, &QComboBox::currentIndexChanged, this, &TFormOutput::updatePrintChoices);
+}
+
+// Flashcards take language 1 and 2 whatever the columns; the exam header
+// belongs to a test sheet.
+void TFormOutput::updatePrintChoices() {
+  const bool list = m_printLayout->currentIndex() != Flashcards;
+  m_columnGroups[2]->setEnabled(list);
+  m_printTestSheet->setEnabled(list);
+  m_examHeader->setEnabled(list && m_printTestSheet->currentIndex() > 0);
+}
+
+// The KDE trainers' format: everything of the checked items is written, so
+// there is no column choice.
+void TFormOutput::buildKvtmlTab() {
+  auto* kvtml = new QWidget;
+  kvtml->setObjectName(QStringLiteral("TabSheetExportKVTML"));
+  auto* layout = new QGridLayout(kvtml);
+  auto* note = new QLabel(kvtml);
+  note->setObjectName(QStringLiteral("LabelKVTMLExportNote"));
+  note->setWordWrap(true);
+  m_texts.add([this, note] {
+    // One literal: the catalogue tools read tr() texts as written.
+    note->setText(tr("The checked items with their lessons, texts and learning progress, in the format of the KDE vocabulary trainers."));
+  });
+  m_kvtmlFilename = new QLineEdit(kvtml);
+  m_kvtmlFilename->setObjectName(QStringLiteral("EditKVTMLExportFilename"));
+  m_kvtmlFilename->setMinimumWidth(400);
+  auto* choose = new QPushButton(QStringLiteral("..."), kvtml);
+  choose->setObjectName(QStringLiteral("ButtonKVTMLExportSelectFile"));
+  choose->setFixedWidth(32);
+  choose->setAutoDefault(false);
+  auto* exportKvtml = new QPushButton(functionIcon(FunctionIcon::ExportCsv), QString(), kvtml);
+  m_texts.add([this, exportKvtml] { exportKvtml->setText(tr("Export to KVTML file!")); });
+  exportKvtml->setObjectName(QStringLiteral("BitBtnKVTMLExport"));
+  exportKvtml->setAutoDefault(false);
+  auto* fileLabel = new QLabel(kvtml);
+  m_texts.add([this, fileLabel] { fileLabel->setText(tr("Filename:")); });
+  layout->addWidget(note, 0, 0, 1, 3);
+  layout->addWidget(fileLabel, 1, 0);
+  layout->addWidget(m_kvtmlFilename, 1, 1);
+  layout->addWidget(choose, 1, 2);
+  layout->addWidget(exportKvtml, 2, 1, Qt::AlignLeft);
+  layout->setColumnStretch(1, 1);
+  layout->setRowStretch(3, 1);
+  m_pages->addTab(kvtml, QString());
+  m_texts.add([this] { m_pages->setTabText(3, tr("Export as KVTML file")); });
+  connect(choose, &QPushButton::clicked, this, &TFormOutput::ButtonKVTMLExportSelectFileClick);
+  connect(exportKvtml, &QPushButton::clicked, this, &TFormOutput::BitBtnKVTMLExportClick);
 }
 
 void TFormOutput::showMe(int tab) {
@@ -285,7 +359,7 @@ void TFormOutput::showMe(int tab) {
 }
 
 void TFormOutput::prepare(int tab) {
-  m_pages->setCurrentIndex(tab == 2 ? 1 : tab == 3 ? 2 : 0);
+  m_pages->setCurrentIndex(tab >= 2 && tab <= 4 ? tab - 1 : 0);
   const QString language1 = getLanguageDescription(true);
   const QString language2 = getLanguageDescription(false);
   exchange_applyGridFont(m_lessonGrid, false);
@@ -308,9 +382,13 @@ void TFormOutput::prepare(int tab) {
   m_separator->setCurrentIndex(0);
   m_htmlTestSheet->setCurrentIndex(0);
   m_printTestSheet->setCurrentIndex(0);
+  m_printLayout->setCurrentIndex(VocabularyList);
+  m_examHeader->setChecked(false);
+  updatePrintChoices();
   const QString file = db_getFileName();
   m_csvFilename->setText(withExtension(file, QStringLiteral(".csv")));
   m_htmlFilename->setText(withExtension(file, QStringLiteral(".html")));
+  m_kvtmlFilename->setText(withExtension(file, QStringLiteral(".kvtml")));
 
   TLessonTable table;
   m_lessonIds.clear();
@@ -430,6 +508,12 @@ void TFormOutput::ButtonHTMLExportSelectFileClick() {
   if (!path.isEmpty()) m_htmlFilename->setText(path);
 }
 
+void TFormOutput::ButtonKVTMLExportSelectFileClick() {
+  const QString path = messageInterface().chooseSaveFile(rs::rskvtmlsavedialogtitle(), rs::rskvtmlsavedialogfilter(),
+                                                         m_kvtmlFilename->text());
+  if (!path.isEmpty()) m_kvtmlFilename->setText(path);
+}
+
 void TFormOutput::BitBtnCSVExportClick() {
   const std::vector<int> fields = chosenFields(m_csvColumns);
   if (refusesExport(fields)) return;
@@ -471,8 +555,21 @@ std::optional<ExportSheet> TFormOutput::sheetFor(int tab) const {
       return std::nullopt;
     }
     sheet.blankColumn = static_cast<int>(at - fields.begin());
+    if (tab == 3 && m_examHeader->isChecked())
+      sheet.examHeader = ExamHeader{rs::rsoutputexamname(), rs::rsoutputexamdate(), rs::rsoutputexamscore()};
   }
   return sheet;
+}
+
+std::optional<std::vector<Flashcard>> TFormOutput::flashcardsToPrint() const {
+  if (m_vocabulary->checkedCount() == 0) {
+    showErrorMessage(rs::rsoutputnovocabulary());
+    return std::nullopt;
+  }
+  std::vector<Flashcard> cards;
+  for (const QStringList& row : export_selectedValues(m_vocabulary->rows(), m_vocabulary->checks(), {0, 1, 2}))
+    cards.push_back({row.value(1), row.value(2), row.value(0)});
+  return cards;
 }
 
 void TFormOutput::BitBtnHTMLExportClick() {
@@ -497,16 +594,65 @@ void TFormOutput::BitBtnHTMLExportClick() {
     showErrorMessage(rs::rsoutputfilenotwritten());
 }
 
+void TFormOutput::BitBtnKVTMLExportClick() {
+  if (m_vocabulary->checkedCount() == 0) {
+    showErrorMessage(rs::rsoutputnovocabulary());
+    return;
+  }
+  const QString path = trimText(m_kvtmlFilename->text());
+  if (path.isEmpty()) {
+    showErrorMessage(rs::rsmessageboxenterfilename());
+    return;
+  }
+  if (!mayWrite(path)) return;
+  bool written = false;
+  {
+    WaitCursor wait;
+    QStringList names;
+    for (int r = 0; r < m_lessons->rowCount(); ++r) names.append(m_lessons->text(r, 0));
+    // The items come in the order of the vocabulary grid, so its checks apply.
+    const std::vector<char> items = m_vocabulary->checks();
+    QString error;
+    written = writeKvtmlFile(path, kvtml_loadExport(m_lessonIds, names, m_lessons->checks(), &items), &error);
+  }
+  if (written)
+    showInformationMessage(rs::rskvtmlexportcompleted());
+  else
+    showErrorMessage(rs::rsoutputfilenotwritten());
+}
+
 void TFormOutput::BitBtnPrintClick() {
-  const std::optional<ExportSheet> sheet = sheetFor(3);
-  if (!sheet) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(sheet->title);
   QPrintPreviewDialog preview(&printer, this);
   preview.setObjectName(QStringLiteral("PrintPreviewDialog"));
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [&sheet](QPrinter* target) { exchange_printSheet(*target, *sheet); });
+  std::optional<ExportSheet> sheet;
+  std::optional<std::vector<Flashcard>> cards;
+  if (m_printLayout->currentIndex() == Flashcards) {
+    cards = flashcardsToPrint();
+    if (!cards) return;
+    printer.setDocName(trimText(db_getSetting(QStringLiteral("Title"))));
+    // A hint for printers that print both sides; the backs are laid out for it.
+    printer.setDuplex(QPrinter::DuplexLongSide);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&cards](QPrinter* target) { exchange_printFlashcards(*target, *cards); });
+  } else {
+    sheet = sheetFor(3);
+    if (!sheet) return;
+    printer.setDocName(sheet->title);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&sheet](QPrinter* target) { exchange_printSheet(*target, *sheet); });
+  }
   preview.exec();
+}
+
+void exchange_printFlashcards(QPrinter& printer, const std::vector<Flashcard>& cards) {
+  // The backs are mirrored about the middle of the paper, not of the
+  // printable area, which printers place unevenly.
+  printer.setFullPage(true);
+  QPainter painter;
+  if (!painter.begin(&printer)) return;
+  const FlashcardSheet sheet = flashcards_sheet(printer.pageLayout().fullRect(QPageLayout::Point).size());
+  flashcards_paint(painter, sheet, cards, [&printer] { return printer.newPage(); });
 }
 
 void exchange_printSheet(QPrinter& printer, const ExportSheet& sheet) {

@@ -8,6 +8,7 @@
 
 #include "base/ui/retranslator.h"
 #include "exchange/export_html.h"
+#include "exchange/flashcards.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,7 +32,7 @@ class TFormOutput final : public QDialog {
   explicit TFormOutput(QWidget* parent = nullptr);
   ~TFormOutput() override;
 
-  // 1 CSV tab, 2 HTML tab, 3 print tab (anything else: CSV).
+  // 1 CSV tab, 2 HTML tab, 3 print tab, 4 KVTML tab (anything else: CSV).
   void showMe(int tab);
   // showMe without the modal loop (tests, gallery).
   void prepare(int tab);
@@ -40,12 +41,17 @@ class TFormOutput final : public QDialog {
   void BitBtnCSVExportClick();
   void BitBtnHTMLExportClick();
   void BitBtnPrintClick();
+  void BitBtnKVTMLExportClick();
   void ButtonCSVExportSelectFileClick();
   void ButtonHTMLExportSelectFileClick();
+  void ButtonKVTMLExportSelectFileClick();
 
   // The sheet the HTML and print tabs produce; std::nullopt after a refusal
   // (shown in an error box).
   std::optional<ExportSheet> sheetFor(int tab) const;
+  // The checked items as flashcards; std::nullopt (and an error box) when
+  // none is checked.
+  std::optional<std::vector<Flashcard>> flashcardsToPrint() const;
 
   CsvTableModel* lessonModel() const { return m_lessons; }
   CsvTableModel* vocabularyModel() const { return m_vocabulary; }
@@ -56,12 +62,14 @@ class TFormOutput final : public QDialog {
 
  private:
   void buildLayout();
+  void buildKvtmlTab();
   QGroupBox* buildColumnGroup(const char* name, std::array<QCheckBox*, 8>& boxes);
   void updateCountLabel();
   void fitLessonSelection();
   std::vector<int> chosenFields(const std::array<QCheckBox*, 8>& boxes) const;
   bool refusesExport(const std::vector<int>& fields) const;
   bool mayWrite(const QString& path) const;
+  void updatePrintChoices();
 
   CsvTableModel* m_lessons = nullptr;
   CsvTableModel* m_vocabulary = nullptr;
@@ -79,10 +87,17 @@ class TFormOutput final : public QDialog {
   QComboBox* m_separator = nullptr;
   QLineEdit* m_csvFilename = nullptr;
   QLineEdit* m_htmlFilename = nullptr;
+  QLineEdit* m_kvtmlFilename = nullptr;
   QComboBox* m_htmlTestSheet = nullptr;
   QComboBox* m_printTestSheet = nullptr;
+  QComboBox* m_printLayout = nullptr;  // vocabulary list or flashcards
+  QCheckBox* m_examHeader = nullptr;
   Retranslator m_texts;
 };
 
 // Prints the sheet through Qt's rich text: the same markup as the HTML page.
 void exchange_printSheet(QPrinter& printer, const ExportSheet& sheet);
+
+// Prints flashcards on the printer's paper: front pages and mirrored back
+// pages in turn, for a print on both sides turned over the long edge.
+void exchange_printFlashcards(QPrinter& printer, const std::vector<Flashcard>& cards);
