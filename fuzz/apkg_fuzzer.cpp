@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include "exchange/anki_package.h"
 #include "exchange/zip_archive.h"
@@ -30,7 +31,8 @@ QString packageFromParts(const QByteArray& input) {
   parts << input.mid(from);
   std::vector<AnkiZipEntry> entries;
   const bool compressed = zstd_hasMagic(parts.front());
-  entries.push_back({QString::fromLatin1(compressed ? "collection.anki21b" : "collection.anki2"), parts.front(), false});
+  entries.push_back(
+      {QString::fromLatin1(compressed ? "collection.anki21b" : "collection.anki2"), parts.front(), false});
   if (parts.size() > 1) entries.push_back({QStringLiteral("media"), parts.at(1), false});
   for (qsizetype i = 2; i < parts.size(); ++i) entries.push_back({QString::number(i - 2), parts.at(i), false});
   const QString path = fuzz::writeTemporaryFile(QStringLiteral("parts.apkg"), QByteArray());
@@ -53,8 +55,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray input = fuzz::bytes(data, size);
-  const QString path = input.startsWith("PK") ? fuzz::writeTemporaryFile(QStringLiteral("fuzz.apkg"), input)
-                                              : packageFromParts(input);
+  const QString path =
+      input.startsWith("PK") ? fuzz::writeTemporaryFile(QStringLiteral("fuzz.apkg"), input) : packageFromParts(input);
   ScriptedMessages messages;
   AnkiPackageLimits limits;
   limits.totalBytes = 64 * 1024 * 1024;

@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
   }
   std::mt19937 random(options.seed);
   const auto pick = [&random](long n) { return std::uniform_int_distribution<long>(0, n - 1)(random); };
-  static const char* const syllables[] = {"ka", "lo", "mi", "ne", "ru", "sta", "ber", "gin", "tho", "val",
-                                          "qui", "dre", "ös", "ün", "ça", "fle", "wor", "ya", "zen", "pa"};
+  static const char* const syllables[] = {"ka",  "lo",  "mi", "ne", "ru", "sta", "ber", "gin", "tho", "val",
+                                          "qui", "dre", "ös", "ün", "ça", "fle", "wor", "ya",  "zen", "pa"};
   const auto word = [&](long index) {
     std::string w;
     for (long n = 2 + pick(3); n > 0; --n) w += syllables[pick(20)];

@@ -151,10 +151,10 @@ class CollectionReader final {
         const QJsonArray list = model.value(QLatin1String("flds")).toArray();
         for (qsizetype i = 0; i < list.size(); ++i) {
           const QJsonObject field = list.at(i).toObject();
-          fields.emplace_back(field.value(QLatin1String("ord")).toInteger(i), field.value(QLatin1String("name")).toString());
+          fields.emplace_back(field.value(QLatin1String("ord")).toInteger(i),
+                              field.value(QLatin1String("name")).toString());
         }
-        std::stable_sort(fields.begin(), fields.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& field : fields) type.fields << field.second;
         bool numeric = false;
         qint64 id = it.key().toLongLong(&numeric);
@@ -301,8 +301,9 @@ class CollectionReader final {
       if (!images.isEmpty()) media.image = images.front();
       if (!first.sounds.isEmpty()) media.sound1 = first.sounds.front();
       if (!second.sounds.isEmpty()) media.sound2 = second.sounds.front();
-      m_result.furtherMedia += std::max<qsizetype>(images.size() - 1, 0) + std::max<qsizetype>(first.sounds.size() - 1, 0) +
-                      std::max<qsizetype>(second.sounds.size() - 1, 0);
+      m_result.furtherMedia += std::max<qsizetype>(images.size() - 1, 0) +
+                               std::max<qsizetype>(first.sounds.size() - 1, 0) +
+                               std::max<qsizetype>(second.sounds.size() - 1, 0);
 
       const NoteCards& cards = cardsOf(id);
       item.lesson = m_decks.value(cards.deck);

@@ -26,11 +26,11 @@ struct AnkiNoteMedia {
 struct AnkiNotes {
   std::vector<ForeignItem> items;    // lesson, texts, progress; no media yet
   std::vector<AnkiNoteMedia> media;  // one per item
-  QString language1;  // the first two field names of the note type most items come from
+  QString language1;                 // the first two field names of the note type most items come from
   QString language2;
   int skipped = 0;
-  QStringList skippedWhy;         // notes left out, one line per kind
-  qint64 furtherMedia = 0;         // media named beyond what AnkiNoteMedia takes
+  QStringList skippedWhy;   // notes left out, one line per kind
+  qint64 furtherMedia = 0;  // media named beyond what AnkiNoteMedia takes
 };
 
 // Reads the collection file read-only. nullopt when it names no note types;

@@ -64,7 +64,8 @@ AnkiDirectionProgress anki_directionProgress(const AnkiCardState& card) {
   AnkiDirectionProgress progress;
   // Our dates have four-digit years.
   static constexpr std::int64_t kLastSecondOf9999 = 253402300799;
-  if (card.type < 1 || card.type > 3 || card.lastReviewSeconds <= 0 || card.lastReviewSeconds > kLastSecondOf9999 - 86400)
+  if (card.type < 1 || card.type > 3 || card.lastReviewSeconds <= 0 ||
+      card.lastReviewSeconds > kLastSecondOf9999 - 86400)
     return progress;
   progress.learned = true;
   if (card.type == 2) {

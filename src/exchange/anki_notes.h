@@ -28,10 +28,10 @@ QString anki_lessonName(QStringView deckName);
 
 // A card's state as the collection keeps it.
 struct AnkiCardState {
-  int type = 0;                       // 0 new, 1 learning, 2 review, 3 relearning
-  std::int64_t intervalDays = 0;      // of a review card
-  std::int64_t reviews = 0;           // how often it was answered
-  std::int64_t lastReviewSeconds = 0; // Unix time of its last answer, 0 when unknown
+  int type = 0;                        // 0 new, 1 learning, 2 review, 3 relearning
+  std::int64_t intervalDays = 0;       // of a review card
+  std::int64_t reviews = 0;            // how often it was answered
+  std::int64_t lastReviewSeconds = 0;  // Unix time of its last answer, 0 when unknown
 };
 
 // The progress of one direction of an item.

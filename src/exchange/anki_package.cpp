@@ -116,7 +116,8 @@ class PackageReader final {
     if (m_folder) return true;
     m_folder = std::make_shared<QTemporaryDir>();
     if (!m_folder->isValid())
-      return fail(rs::format(rs::rsankiunpackfailed(), {QDir::toNativeSeparators(QDir::tempPath()), m_folder->errorString()}));
+      return fail(
+          rs::format(rs::rsankiunpackfailed(), {QDir::toNativeSeparators(QDir::tempPath()), m_folder->errorString()}));
     return true;
   }
 
@@ -134,7 +135,8 @@ class PackageReader final {
   bool unpack(qint64 index, const QString& target, bool zstd, ZipArchive::ReadResult* outcome = nullptr) {
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-      return fail(rs::format(rs::rsankiunpackfailed(), {QDir::toNativeSeparators(m_folder->path()), out.errorString()}));
+      return fail(
+          rs::format(rs::rsankiunpackfailed(), {QDir::toNativeSeparators(m_folder->path()), out.errorString()}));
     qint64 written = 0;
     const auto write = [&out, &written](const char* data, qsizetype size) {
       written += size;
@@ -222,7 +224,8 @@ class PackageReader final {
     QByteArray bytes;
     QString detail;
     const ZipArchive::ReadResult result = m_zip.readAll(*index, m_limits.mediaListBytes, &bytes, &detail);
-    if (result == ZipArchive::ReadResult::LargerThanDeclared) return fail(rs::format(rs::rsankisizemismatch(), {m_shown}));
+    if (result == ZipArchive::ReadResult::LargerThanDeclared)
+      return fail(rs::format(rs::rsankisizemismatch(), {m_shown}));
     if (result != ZipArchive::ReadResult::Ok) return false;
     if (zstd_hasMagic(bytes)) {
       QByteArray plain;
@@ -243,7 +246,8 @@ class PackageReader final {
         WireReader entry(entries.bytes);
         while (entry.next()) {
           if (entry.field == 1 && entry.type == 2) name = QString::fromUtf8(entry.bytes);
-          if (entry.field == 2 && entry.type == 0) size = static_cast<qint64>(std::min<quint64>(entry.value, 1ULL << 62));
+          if (entry.field == 2 && entry.type == 0)
+            size = static_cast<qint64>(std::min<quint64>(entry.value, 1ULL << 62));
           if (entry.field == 255 && entry.type == 0) legacyName = entry.value;
         }
         if (entry.failed()) return false;
@@ -300,7 +304,8 @@ class PackageReader final {
       }
       entries.push_back({name, found.key(), *index});
       const qint64 size = std::max(found->second, m_zip.declaredSize(*index));
-      if (size > m_limits.totalBytes) return fail(rs::format(rs::rsankitoolarge(), {m_shown, megabytes(m_limits.totalBytes)}));
+      if (size > m_limits.totalBytes)
+        return fail(rs::format(rs::rsankitoolarge(), {m_shown, megabytes(m_limits.totalBytes)}));
       needed += size;
     }
     if (needed > budget()) return fail(rs::format(rs::rsankitoolarge(), {m_shown, megabytes(m_limits.totalBytes)}));

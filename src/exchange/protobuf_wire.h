@@ -38,7 +38,7 @@ class WireReader final {
 
   quint64 field = 0;
   int type = 0;
-  quint64 value = 0;      // of a varint
+  quint64 value = 0;     // of a varint
   QByteArrayView bytes;  // of a length-delimited field
 
  private:

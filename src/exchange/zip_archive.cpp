@@ -55,9 +55,8 @@ qint64 ZipArchive::declaredSize(qint64 index) const {
   if (!m_archive || zip_stat_index(m_archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
       !(stat.valid & ZIP_STAT_SIZE))
     return -1;
-  return stat.size > static_cast<zip_uint64_t>(std::numeric_limits<qint64>::max())
-             ? std::numeric_limits<qint64>::max()
-             : static_cast<qint64>(stat.size);
+  return stat.size > static_cast<zip_uint64_t>(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max()
+                                                                                   : static_cast<qint64>(stat.size);
 }
 
 ZipArchive::ReadResult ZipArchive::read(qint64 index, qint64 limit, const Sink& sink, QString* detail) const {

@@ -26,11 +26,14 @@ class CliApkgTest : public ::testing::Test {
   void SetUp() override {
     // Preferences of our own: new items start in box 3.
     QDir(m_config.path()).mkpath(QStringLiteral("Wortholm"));
-    writeTextFile(m_config.filePath(QStringLiteral("Wortholm/wortholm-preferences.ini")), "[Wortholm]\nStartingBox=3\n");
+    writeTextFile(m_config.filePath(QStringLiteral("Wortholm/wortholm-preferences.ini")),
+                  "[Wortholm]\nStartingBox=3\n");
     for (const VocabularyFixture* file : {&m_file, &m_fresh}) {
-      file->exec(QStringLiteral("DELETE FROM Settings WHERE Name IN ('ImageSubdirectory', 'PronunciationSubdirectory')"));
-      file->exec(QStringLiteral("INSERT INTO Settings (Name, Value) VALUES ('ImageSubdirectory', 'images'), "
-                                "('PronunciationSubdirectory', 'sounds')"));
+      file->exec(
+          QStringLiteral("DELETE FROM Settings WHERE Name IN ('ImageSubdirectory', 'PronunciationSubdirectory')"));
+      file->exec(
+          QStringLiteral("INSERT INTO Settings (Name, Value) VALUES ('ImageSubdirectory', 'images'), "
+                         "('PronunciationSubdirectory', 'sounds')"));
     }
   }
 

@@ -79,7 +79,10 @@ TEST(AnkiFieldTest, TextAndMediaOfAField) {
       {"[sound:dog.mp3]dog", "dog", {"dog.mp3"}, {}},
       {"[sound:a.mp3] x [sound:b&amp;c.mp3]", "x", {"a.mp3", "b&c.mp3"}, {}},
       {"[sound:unclosed", "[sound:unclosed", {}, {}},
-      {"<img src=\"a b.png\">cat<img alt=x src='c&amp;d.jpg'/><img src=e.gif>", "cat", {}, {"a b.png", "c&d.jpg", "e.gif"}},
+      {"<img src=\"a b.png\">cat<img alt=x src='c&amp;d.jpg'/><img src=e.gif>",
+       "cat",
+       {},
+       {"a b.png", "c&d.jpg", "e.gif"}},
       {"<IMG SRC=\"x.png\"><img>", "", {}, {"x.png"}},
   };
   for (const auto& c : cases) {
@@ -95,11 +98,20 @@ TEST(AnkiDeckTest, DeckNamesBecomeLessonNames) {
     const char* deck;
     const char* lesson;
   } cases[] = {
-      {"Default", "Default"},         {"A::B", "A / B"},         {"A\x1f" "B\x1f" "C", "A / B / C"},
-      {" A :: B ", "A / B"},          {"A::::B", "A / B"},       {"a:b", "a:b"},
-      {"::", ""},                     {"Unit 1::Verbs::", "Unit 1 / Verbs"},
+      {"Default", "Default"},
+      {"A::B", "A / B"},
+      {"A\x1f"
+       "B\x1f"
+       "C",
+       "A / B / C"},
+      {" A :: B ", "A / B"},
+      {"A::::B", "A / B"},
+      {"a:b", "a:b"},
+      {"::", ""},
+      {"Unit 1::Verbs::", "Unit 1 / Verbs"},
   };
-  for (const auto& c : cases) EXPECT_EQ(anki_lessonName(QString::fromUtf8(c.deck)), QString::fromUtf8(c.lesson)) << c.deck;
+  for (const auto& c : cases)
+    EXPECT_EQ(anki_lessonName(QString::fromUtf8(c.deck)), QString::fromUtf8(c.lesson)) << c.deck;
 }
 
 TEST(AnkiProgressTest, CardsGoIntoTheBoxOfTheirInterval) {
@@ -110,17 +122,22 @@ TEST(AnkiProgressTest, CardsGoIntoTheBoxOfTheirInterval) {
     int box;
     int counter;
   } cases[] = {
-      {{0, 0, 0, answered}, false, 0, 0},      // new
-      {{2, 400, 9, answered}, true, 1, 9},     {{2, 81, 1, answered}, true, 1, 1},
-      {{2, 80, 1, answered}, true, 2, 1},      {{2, 27, 1, answered}, true, 2, 1},
-      {{2, 26, 1, answered}, true, 3, 1},      {{2, 9, 1, answered}, true, 3, 1},
-      {{2, 8, 1, answered}, true, 4, 1},       {{2, 3, 1, answered}, true, 4, 1},
-      {{2, 2, 1, answered}, true, 5, 1},       {{2, -5, 1, answered}, true, 5, 1},
-      {{1, 0, 2, answered}, true, 5, 2},       // learning
-      {{3, 50, 7, answered}, true, 5, 7},      // relearning after a lapse
-      {{2, 30, 3, 0}, false, 0, 0},            // never answered as far as anyone knows
-      {{2, 30, 3, 400000000000}, false, 0, 0}, // beyond our dates
-      {{7, 30, 3, answered}, false, 0, 0},     // no type we know
+      {{0, 0, 0, answered}, false, 0, 0},  // new
+      {{2, 400, 9, answered}, true, 1, 9},
+      {{2, 81, 1, answered}, true, 1, 1},
+      {{2, 80, 1, answered}, true, 2, 1},
+      {{2, 27, 1, answered}, true, 2, 1},
+      {{2, 26, 1, answered}, true, 3, 1},
+      {{2, 9, 1, answered}, true, 3, 1},
+      {{2, 8, 1, answered}, true, 4, 1},
+      {{2, 3, 1, answered}, true, 4, 1},
+      {{2, 2, 1, answered}, true, 5, 1},
+      {{2, -5, 1, answered}, true, 5, 1},
+      {{1, 0, 2, answered}, true, 5, 2},        // learning
+      {{3, 50, 7, answered}, true, 5, 7},       // relearning after a lapse
+      {{2, 30, 3, 0}, false, 0, 0},             // never answered as far as anyone knows
+      {{2, 30, 3, 400000000000}, false, 0, 0},  // beyond our dates
+      {{7, 30, 3, answered}, false, 0, 0},      // no type we know
       {{2, 30, 5000000000, answered}, true, 2, INT_MAX},
   };
   for (const auto& c : cases) {
@@ -160,8 +177,7 @@ class AnkiPackageTest : public ::testing::Test {
   static AnkiCollectionBuilder sampleCollection(AnkiCollectionBuilder::Schema schema) {
     AnkiCollectionBuilder c(schema);
     const auto basic = c.noteType(QStringLiteral("Basic"), 0, {QStringLiteral("English"), QStringLiteral("German")});
-    const auto extended =
-        c.noteType(QStringLiteral("With example"), 0, {"Front", "Back", "Example", "Picture"});
+    const auto extended = c.noteType(QStringLiteral("With example"), 0, {"Front", "Back", "Example", "Picture"});
     const auto cloze = c.noteType(QStringLiteral("Cloze"), 1, {"Text", "Extra"});
     const auto occlusion = c.noteType(QStringLiteral("Image Occlusion"), 1, {"Occlusion", "Image"}, 6);
     const auto verbs = c.deck(QStringLiteral("Spanish::Verbs"));
@@ -175,7 +191,7 @@ class AnkiPackageTest : public ::testing::Test {
     c.note(cloze, verbs, {"{{c1::see}}", ""});
     c.note(occlusion, animals, {"{{c1::image-occlusion:rect}}", "<img src=\"y.png\">"});
     c.note(4242, animals, {"orphan", "Waise"});  // its note type is missing
-    c.note(basic, 1, {"house", "Haus"}, {});  // no card: the default deck
+    c.note(basic, 1, {"house", "Haus"}, {});     // no card: the default deck
     return c;
   }
 
@@ -213,7 +229,8 @@ TEST_F(AnkiPackageTest, NotesDecksAndSkippedNotesInEveryForm) {
       rs::format(rs::rsankiskippedmediaextra(), {"1"}),
   };
   for (const auto& c : cases) {
-    const std::string name = std::to_string(static_cast<int>(c.form)) + "/" + std::to_string(static_cast<int>(c.schema));
+    const std::string name =
+        std::to_string(static_cast<int>(c.form)) + "/" + std::to_string(static_cast<int>(c.schema));
     AnkiPackage package;
     package.form = c.form;
     package.collection = sampleCollection(c.schema).bytes();
@@ -248,7 +265,8 @@ TEST_F(AnkiPackageTest, NewerPackagesArePreferredToTheOlderCollectionBesideThem)
   QString error;
   const std::optional<ForeignVocabulary> read = readApkgFile(packagePath(), &error);
   ASSERT_TRUE(read) << error.toStdString();
-  EXPECT_EQ(describe(*read), QStringLiteral("Spanish / Unit 1|uno|eins|\nSpanish|dos|zwei|\nlessons: Spanish, Spanish / Unit 1"));
+  EXPECT_EQ(describe(*read),
+            QStringLiteral("Spanish / Unit 1|uno|eins|\nSpanish|dos|zwei|\nlessons: Spanish, Spanish / Unit 1"));
   EXPECT_EQ(read->title, QStringLiteral("Spanish"));
 }
 
@@ -264,7 +282,12 @@ TEST_F(AnkiPackageTest, ProgressOfBothDirectionsAndTheDeckOfTheFirstCard) {
   // (no log: its modification time counts), in different decks.
   c.note(reversed, first, {"one", "eins"},
          {{.ord = 1, .deck = second, .type = 1, .reps = 2, .modified = modified},
-          {.ord = 0, .deck = first, .type = 2, .interval = 30, .reps = 5, .modified = modified,
+          {.ord = 0,
+           .deck = first,
+           .type = 2,
+           .interval = 30,
+           .reps = 5,
+           .modified = modified,
            .answers = {answer - 86400000, answer}}});
   // New cards only; the first card sits in a filtered deck, its home is Second.
   c.note(reversed, second, {"two", "zwei"}, {{.ord = 0, .deck = filtered, .homeDeck = second}, {.ord = 1}});
@@ -440,10 +463,23 @@ TEST_F(AnkiPackageTest, BrokenPackagesAreRefusedWithOneMessage) {
     std::function<bool(const QString&)> make;
     QString message;
   } cases[] = {
-      {"text file", [](const QString& p) { writeTextFile(p, "front;back\n"); return true; }, rs::rsankinotazip()},
-      {"empty file", [](const QString& p) { writeTextFile(p, ""); return true; }, rs::rsankinotazip()},
+      {"text file",
+       [](const QString& p) {
+         writeTextFile(p, "front;back\n");
+         return true;
+       },
+       rs::rsankinotazip()},
+      {"empty file",
+       [](const QString& p) {
+         writeTextFile(p, "");
+         return true;
+       },
+       rs::rsankinotazip()},
       {"cut in half",
-       [&](const QString& p) { writeTextFile(p, goodBytes.left(goodBytes.size() / 2)); return true; },
+       [&](const QString& p) {
+         writeTextFile(p, goodBytes.left(goodBytes.size() / 2));
+         return true;
+       },
        rs::rsankinotazip()},
       {"CRC wrong",
        [&](const QString& p) {
@@ -456,21 +492,32 @@ TEST_F(AnkiPackageTest, BrokenPackagesAreRefusedWithOneMessage) {
          return true;
        },
        rs::rsankidamaged()},
-      {"no collection", [](const QString& p) { return writeZip(p, {{QStringLiteral("media"), "{}"}}); },
+      {"no collection",
+       [](const QString& p) {
+         return writeZip(p, {{QStringLiteral("media"), "{}"}});
+       },
        rs::rsankinocollection()},
       {"collection in a folder",
-       [&](const QString& p) { return writeZip(p, {{QStringLiteral("sub/collection.anki2"), collection}}); },
+       [&](const QString& p) {
+         return writeZip(p, {{QStringLiteral("sub/collection.anki2"), collection}});
+       },
        rs::rsankinocollection()},
       {"collection no database",
-       [](const QString& p) { return writeZip(p, {{QStringLiteral("collection.anki2"), QByteArray(5000, 'x')}}); },
+       [](const QString& p) {
+         return writeZip(p, {{QStringLiteral("collection.anki2"), QByteArray(5000, 'x')}});
+       },
        rs::rsankicollectionunreadable()},
       {"collection without note types",
-       [&](const QString& p) { return writeZip(p, {{QStringLiteral("collection.anki21"), empty.bytes()}}); },
+       [&](const QString& p) {
+         return writeZip(p, {{QStringLiteral("collection.anki21"), empty.bytes()}});
+       },
        rs::rsankicollectionunknown()},
       {"compressed collection cut short", [&](const QString& p) { return writeZip(p, truncatedZstd); },
        rs::rsankidamaged()},
       {"compressed collection not compressed",
-       [&](const QString& p) { return writeZip(p, {{QStringLiteral("collection.anki21b"), collection}}); },
+       [&](const QString& p) {
+         return writeZip(p, {{QStringLiteral("collection.anki21b"), collection}});
+       },
        rs::rsankidamaged()},
   };
   for (const auto& c2 : cases) {
@@ -518,15 +565,19 @@ TEST_F(AnkiPackageTest, BombsAreStoppedBeforeTheyFillTheDisk) {
        },
        AnkiPackageLimits(), rs::rsankisizemismatch()},
       {"declares more than allowed",
-       [&](const QString& p) { return writeZip(p, {{QStringLiteral("collection.anki2"), collection}}); }, small,
-       rs::rsankitoolarge()},
+       [&](const QString& p) {
+         return writeZip(p, {{QStringLiteral("collection.anki2"), collection}});
+       },
+       small, rs::rsankitoolarge()},
       {"compressed collection without its size",
        [&](const QString& p) {
          return writeZip(p, {{QStringLiteral("collection.anki21b"), zstdCompress(collection, false), false}});
        },
        small, rs::rsankitoolarge()},
       {"compressed collection with its size",
-       [&](const QString& p) { return writeZip(p, {{QStringLiteral("collection.anki21b"), zstdCompress(collection)}}); },
+       [&](const QString& p) {
+         return writeZip(p, {{QStringLiteral("collection.anki21b"), zstdCompress(collection)}});
+       },
        small, rs::rsankitoolarge()},
       {"media beyond what is left",
        [&](const QString& p) {

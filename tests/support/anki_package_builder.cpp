@@ -105,14 +105,18 @@ bool AnkiCollectionBuilder::write(const QString& path, int pageSize) const {
         QJsonArray fields;
         for (int i = 0; i < type.fields.size(); ++i)
           fields.append(QJsonObject{{"name", type.fields.at(i)}, {"ord", i}});
-        QJsonObject model{{"id", static_cast<qint64>(type.id)}, {"name", type.name}, {"type", type.kind},
-                          {"flds", fields}, {"tmpls", QJsonArray{}}};
+        QJsonObject model{{"id", static_cast<qint64>(type.id)},
+                          {"name", type.name},
+                          {"type", type.kind},
+                          {"flds", fields},
+                          {"tmpls", QJsonArray{}}};
         if (type.stockKind != 0) model.insert("originalStockKind", type.stockKind);
         modelObject.insert(QString::number(type.id), model);
       }
       QJsonObject deckObject;
       for (const Deck& deck : m_decks)
-        deckObject.insert(QString::number(deck.id), QJsonObject{{"id", static_cast<qint64>(deck.id)}, {"name", deck.name}});
+        deckObject.insert(QString::number(deck.id),
+                          QJsonObject{{"id", static_cast<qint64>(deck.id)}, {"name", deck.name}});
       models = QString::fromUtf8(QJsonDocument(modelObject).toJson(QJsonDocument::Compact));
       decks = QString::fromUtf8(QJsonDocument(deckObject).toJson(QJsonDocument::Compact));
     } else {
@@ -205,15 +209,18 @@ bool writeZip(const QString& path, const std::vector<AnkiZipEntry>& entries) {
   if (!archive) return false;
   for (const AnkiZipEntry& entry : entries) {
     // The bytes stay with the caller until zip_close has written them.
-    zip_source_t* source = zip_source_buffer(archive, entry.bytes.constData(), static_cast<zip_uint64_t>(entry.bytes.size()), 0);
+    zip_source_t* source =
+        zip_source_buffer(archive, entry.bytes.constData(), static_cast<zip_uint64_t>(entry.bytes.size()), 0);
     const zip_int64_t index =
-        source ? zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        source ? zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE)
+               : -1;
     if (index < 0) {
       if (source) zip_source_free(source);
       zip_discard(archive);
       return false;
     }
-    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), entry.deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), entry.deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                             0);
   }
   if (zip_close(archive) != 0) {
     zip_discard(archive);
