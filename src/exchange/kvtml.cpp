@@ -146,6 +146,7 @@ class KvtmlReader {
   void readOldLesson();
   void readOldEntry();
   Translation* translation(Entry& entry, const QString& id);
+  qsizetype entryIndex(const QString& id) const;
   qsizetype newSlot(qsizetype parent, const QString& name);
   void noteEntry(const QString& entryId, qsizetype slot);
 
@@ -163,7 +164,10 @@ class KvtmlReader {
   std::vector<std::pair<QString, QString>> m_identifiers;  // id, name
   QString m_oldLanguages[2];
   std::vector<Entry> m_entries;
-  QHash<QString, qsizetype> m_entryIndex;
+  // Entries by id. Ids are nearly always their position ("0", "1", ...),
+  // which needs no table: only other ids are kept in m_otherIds.
+  std::vector<char> m_idIsPosition;
+  QHash<QString, qsizetype> m_otherIds;
   std::vector<LessonSlot> m_slots;
   std::vector<std::pair<QString, qsizetype>> m_memberships;  // entry id, slot, in file order
   QHash<QString, qsizetype> m_oldLessons;                    // lesson number of an older file -> slot
@@ -187,7 +191,10 @@ QString KvtmlReader::readText() {
         --depth;
         break;
       case QXmlStreamReader::Characters:
-        text += m_xml.text();
+        if (text.isEmpty())
+          text = m_xml.text().toString();
+        else
+          text += m_xml.text();
         if (text.size() > kLongestInputField) {
           m_tooLong = true;
           m_xml.raiseError(QStringLiteral("text too long"));
@@ -240,6 +247,26 @@ Translation* KvtmlReader::translation(Entry& entry, const QString& id) {
   return &entry.translations.back();
 }
 
+// The number an id written as a plain decimal number ("0", "17", not "017")
+// stands for, or -1.
+qsizetype positionOf(QStringView id) {
+  if (id.isEmpty() || id.size() > 12 || (id.size() > 1 && id[0] == u'0')) return -1;
+  qsizetype number = 0;
+  for (const QChar c : id) {
+    if (c < u'0' || c > u'9') return -1;
+    number = number * 10 + (c.unicode() - u'0');
+  }
+  return number;
+}
+
+qsizetype KvtmlReader::entryIndex(const QString& id) const {
+  const qsizetype position = positionOf(id);
+  if (position >= 0 && position < static_cast<qsizetype>(m_idIsPosition.size()) &&
+      m_idIsPosition[static_cast<size_t>(position)])
+    return position;
+  return m_otherIds.value(id, -1);
+}
+
 void KvtmlReader::readEntries() {
   while (m_xml.readNextStartElement()) {
     if (m_xml.name() != u"entry") {
@@ -255,7 +282,11 @@ void KvtmlReader::readEntries() {
         m_xml.skipCurrentElement();
     }
     // The first entry of an id counts; a lesson names it by that id.
-    if (!m_entryIndex.contains(id)) m_entryIndex.insert(id, static_cast<qsizetype>(m_entries.size()));
+    const auto at = static_cast<qsizetype>(m_entries.size());
+    // An id met before keeps naming the earlier entry.
+    const bool isPosition = positionOf(id) == at && !m_otherIds.contains(id);
+    m_idIsPosition.push_back(isPosition ? 1 : 0);
+    if (!isPosition && entryIndex(id) < 0) m_otherIds.insert(id, at);
     m_entries.push_back(std::move(entry));
   }
 }
@@ -584,9 +615,9 @@ std::optional<ForeignVocabulary> KvtmlReader::assemble(const QString& mediaFolde
 
   // Lesson of every entry: the first container naming it.
   for (const auto& [id, slot] : m_memberships) {
-    const auto found = m_entryIndex.constFind(id);
-    if (found == m_entryIndex.constEnd()) continue;
-    Entry& entry = m_entries[static_cast<size_t>(found.value())];
+    const qsizetype found = entryIndex(id);
+    if (found < 0) continue;
+    Entry& entry = m_entries[static_cast<size_t>(found)];
     if (entry.lesson < 0) entry.lesson = slot;
   }
   for (size_t i = 0; i < m_oldMembership.size() && i < m_entries.size(); ++i)
@@ -599,13 +630,13 @@ std::optional<ForeignVocabulary> KvtmlReader::assemble(const QString& mediaFolde
     return nullptr;
   };
   for (const auto& [first, second] : m_synonymPairs) {
-    const auto a = m_entryIndex.constFind(first.entry);
-    const auto b = m_entryIndex.constFind(second.entry);
-    if (a == m_entryIndex.constEnd() || b == m_entryIndex.constEnd() || first.translation != second.translation) continue;
+    const qsizetype a = entryIndex(first.entry);
+    const qsizetype b = entryIndex(second.entry);
+    if (a < 0 || b < 0 || first.translation != second.translation) continue;
     for (const int language : {0, 1}) {
       if (first.translation != ids[language]) continue;
-      Translation* x = side(m_entries[static_cast<size_t>(a.value())], language);
-      Translation* y = side(m_entries[static_cast<size_t>(b.value())], language);
+      Translation* x = side(m_entries[static_cast<size_t>(a)], language);
+      Translation* y = side(m_entries[static_cast<size_t>(b)], language);
       if (!x || !y) continue;
       // Each pair copies a text that may be long: a file naming one entry in
       // many pairs would otherwise grow far beyond its own size.
@@ -631,12 +662,12 @@ std::optional<ForeignVocabulary> KvtmlReader::assemble(const QString& mediaFolde
   std::vector<qsizetype> unplaced;
   std::vector<char> placed(m_entries.size(), 0);
   for (const auto& [id, slot] : m_memberships) {
-    const auto found = m_entryIndex.constFind(id);
-    if (found == m_entryIndex.constEnd()) continue;
-    const auto index = static_cast<size_t>(found.value());
+    const qsizetype found = entryIndex(id);
+    if (found < 0) continue;
+    const auto index = static_cast<size_t>(found);
     if (placed[index] || m_entries[index].lesson != slot) continue;
     placed[index] = 1;
-    bySlot[static_cast<size_t>(slot)].push_back(found.value());
+    bySlot[static_cast<size_t>(slot)].push_back(found);
   }
   for (size_t i = 0; i < m_entries.size(); ++i) {
     if (placed[i]) continue;
@@ -644,6 +675,7 @@ std::optional<ForeignVocabulary> KvtmlReader::assemble(const QString& mediaFolde
     (slot >= 0 ? bySlot[static_cast<size_t>(slot)] : unplaced).push_back(static_cast<qsizetype>(i));
   }
   int empty = 0;
+  vocabulary.items.reserve(m_entries.size());
   const auto take = [&](qsizetype index, const QString& lesson) {
     Entry& entry = m_entries[static_cast<size_t>(index)];
     const Translation* one = side(entry, 0);

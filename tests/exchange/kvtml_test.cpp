@@ -158,6 +158,27 @@ TEST(KvtmlReader, FlattensNestedContainersInTheOrderOfTheFile) {
   EXPECT_EQ(read->skipped, 0);
 }
 
+TEST(KvtmlReader, AnEntryIdNamesTheFirstEntryWithThatId) {
+  // Ids are mostly positions, but need not be: swapped, repeated, padded.
+  const QString entries = pair(3, "first three", "a") + pair(0, "zero", "b") +
+                          QStringLiteral("<entry id=\"007\"><translation id=\"0\"><text>padded</text></translation>"
+                                         "</entry>") +
+                          pair(3, "second three", "c") +
+                          QStringLiteral("<entry id=\"x\"><translation id=\"0\"><text>x one</text></translation>"
+                                         "</entry><entry id=\"x\"><translation id=\"0\"><text>x two</text>"
+                                         "</translation></entry>");
+  const QString lessons = QStringLiteral(
+      "<container><name>A</name><entry id=\"3\"/><entry id=\"x\"/><entry id=\"7\"/></container>"
+      "<container><name>B</name><entry id=\"0\"/><entry id=\"007\"/><entry id=\"2\"/></container>");
+  const auto read = readBytes(kvtml2(entries, lessons));
+  ASSERT_TRUE(read.has_value());
+  QStringList placed;
+  for (const ForeignItem& item : read->items) placed << item.lesson + ":" + item.item.Language1;
+  const QString none = rs::rskvtmlimportedlesson();
+  EXPECT_EQ(placed, (QStringList{"A:first three", "A:x one", "B:zero", "B:padded", none + ":second three",
+                                 none + ":x two"}));
+}
+
 TEST(KvtmlReader, DeepNestingJoinsTheLessonAtTheDeepestLevelKept) {
   QString open;
   QString close;
