@@ -33,6 +33,15 @@ bool isDigits(QStringView text) {
   return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// The value of a run of decimal digits, or -1 (no locale-aware conversion:
+// this runs for every date of a file).
+int digitsValue(QStringView text) {
+  if (!isDigits(text)) return -1;
+  int value = 0;
+  for (const QChar c : text) value = value * 10 + (c.unicode() - u'0');
+  return value;
+}
+
 QString storedForm(const QDateTime& moment) {
   if (!moment.isValid() || moment.date().year() < 1000 || moment.date().year() > 9999) return {};
   return moment.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
@@ -45,12 +54,14 @@ bool isPlainDateTime(QStringView text, QChar separator) {
       text[16] != u':')
     return false;
   if (text.size() > 19 && !(text[19] == u'.' && isDigits(text.mid(20)))) return false;
-  if (!isDigits(text.mid(0, 4)) || !isDigits(text.mid(5, 2)) || !isDigits(text.mid(8, 2)) ||
-      !isDigits(text.mid(11, 2)) || !isDigits(text.mid(14, 2)) || !isDigits(text.mid(17, 2)))
-    return false;
-  const QDate day(text.mid(0, 4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
-  const QTime time(text.mid(11, 2).toInt(), text.mid(14, 2).toInt(), text.mid(17, 2).toInt());
-  return day.isValid() && time.isValid() && day.year() >= 1000;
+  const int year = digitsValue(text.mid(0, 4));
+  const int month = digitsValue(text.mid(5, 2));
+  const int day = digitsValue(text.mid(8, 2));
+  const int hour = digitsValue(text.mid(11, 2));
+  const int minute = digitsValue(text.mid(14, 2));
+  const int second = digitsValue(text.mid(17, 2));
+  if (year < 1000 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0) return false;
+  return QDate::isValid(year, month, day) && QTime::isValid(hour, minute, second, 0);
 }
 
 }  // namespace
@@ -135,7 +146,7 @@ class KvtmlReader {
  private:
   // The text of the current element and of every element inside it.
   QString readText();
-  qint64 readNumber() { return std::clamp<qint64>(readText().trimmed().toLongLong(), 0, INT_MAX); }
+  qint64 readNumber();
   void readInformation();
   void readIdentifiers();
   void readEntries();
@@ -206,6 +217,14 @@ QString KvtmlReader::readText() {
     }
   }
   return text;
+}
+
+// A count or grade: 0 for anything but a number, clamped to the int range.
+qint64 KvtmlReader::readNumber() {
+  const QString text = readText();
+  const QStringView digits = QStringView(text).trimmed();
+  if (isDigits(digits) && digits.size() <= 9) return digitsValue(digits);
+  return std::clamp<qint64>(digits.toLongLong(), 0, INT_MAX);
 }
 
 void KvtmlReader::readInformation() {
