@@ -385,7 +385,8 @@ void KvtmlReader::readLessons() {
         continue;
       }
       Frame& frame = frames.back();
-      if (!frame.hasContainers) m_slots[static_cast<size_t>(slotOf(frame, static_cast<qsizetype>(frames.size()) - 1))].used = true;
+      if (!frame.hasContainers)
+        m_slots[static_cast<size_t>(slotOf(frame, static_cast<qsizetype>(frames.size()) - 1))].used = true;
       frames.pop_back();
       continue;
     }
@@ -407,7 +408,8 @@ void KvtmlReader::readLessons() {
       // Names are joined only at the end, so a name after the entries or
       // the containers inside still counts.
       const QString own = readText().trimmed();
-      QString& slotName = m_slots[static_cast<size_t>(slotOf(frames.back(), static_cast<qsizetype>(frames.size()) - 1))].name;
+      QString& slotName =
+          m_slots[static_cast<size_t>(slotOf(frames.back(), static_cast<qsizetype>(frames.size()) - 1))].name;
       if (slotName.isEmpty()) slotName = own;
     } else if (name == u"entry" || name == u"containerentry") {
       const QString id = m_xml.attributes().value(QLatin1String("id")).toString().trimmed();
@@ -488,7 +490,8 @@ void KvtmlReader::readOldEntry() {
     Translation& t = entry.translations[original ? 0 : 1];
     t.comment = attributes.value(QLatin1String("r")).toString();
     t.pronunciation = attributes.value(QLatin1String("p")).toString();
-    if (const QString synonym = attributes.value(QLatin1String("y")).toString().trimmed(); !synonym.isEmpty()) t.synonyms << synonym;
+    if (const QString synonym = attributes.value(QLatin1String("y")).toString().trimmed(); !synonym.isEmpty())
+      t.synonyms << synonym;
     const QString language = attributes.value(QLatin1String("l")).toString().trimmed();
     QString& known = m_oldLanguages[original ? 0 : 1];
     if (known.isEmpty()) known = language;
@@ -520,7 +523,8 @@ std::optional<ForeignVocabulary> KvtmlReader::read(const QString& mediaFolder, Q
     if (error) *error = message;
     return std::nullopt;
   };
-  if (!m_xml.readNextStartElement() || m_xml.name() != u"kvtml") return fail(rs::format(rs::rskvtmlnotkvtml(), {m_shownName}));
+  if (!m_xml.readNextStartElement() || m_xml.name() != u"kvtml")
+    return fail(rs::format(rs::rskvtmlnotkvtml(), {m_shownName}));
   const QXmlStreamAttributes root = m_xml.attributes();
   const QString version = root.value(QLatin1String("version")).toString().trimmed();
   m_newFormat = version.startsWith(u'2');
