@@ -174,6 +174,7 @@ part run-editor-benchmarks
 part run-multieditor-benchmark
 part run-preview-memory
 part run-long-text-benchmark
+part run-anki-benchmark
 cli_rows
 kvtml_rows
 html_rows

@@ -12,7 +12,7 @@ seconds=$2
 shift 2
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(csv vok2 rules po ini answer icon_text character_lists vocabulary_file kvtml)
+  targets=(csv vok2 rules po ini answer icon_text character_lists vocabulary_file kvtml apkg)
 fi
 
 # Leak reports stay on: a reader that loses memory on hostile input is a

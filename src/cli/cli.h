@@ -73,5 +73,6 @@ int merge(const QStringList& args);
 int convertVok2(const QStringList& args);
 int importKvtml(const QStringList& args);
 int exportKvtml(const QStringList& args);
+int importApkg(const QStringList& args);
 
 }  // namespace cli

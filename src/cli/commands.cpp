@@ -31,7 +31,9 @@ const std::vector<Command>& commands() {
        "         [--separator semicolon|comma|tab] [--skip-existing]\n"
        "Reads CSV as the import dialog does and adds its rows to FILE in the starting box.\n"
        "Column numbers start at 1. --lesson puts every row into one lesson (created when missing);\n"
-       "--skip-existing leaves out rows whose two language texts are already an item of FILE.\n",
+       "--skip-existing leaves out rows whose two language texts are already an item of FILE.\n"
+       "Leading rows whose first field starts with \"Title:\" or \"Author:\" (written by other\n"
+       "vocabulary trainers) are left out.\n",
        importCsv},
       {"export-csv", "write chosen lessons and columns of a file as CSV",
        "Usage: wortholm-cli export-csv FILE OUT [--columns LIST] [--separator semicolon|comma|tab]\n"
@@ -41,8 +43,9 @@ const std::vector<Command>& commands() {
        "every lesson is written. An existing OUT is refused unless --overwrite is given.\n",
        exportCsv},
       {"merge", "merge vocabulary files into a new one, with their statistics",
-       "Usage: wortholm-cli merge OUT IN1 IN2 [IN...] [--overwrite]\n"
-       "Writes the log of the merge dialog to standard output; on failure \"Stopped: \" and why.\n",
+       "Usage: wortholm-cli merge OUT IN1 IN2 [IN...] [--join-lessons] [--overwrite]\n"
+       "Writes the log of the merge dialog to standard output; on failure \"Stopped: \" and why.\n"
+       "Lessons of the same trimmed name stop the merge; --join-lessons makes them one lesson.\n",
        merge},
       {"convert-vok2", "convert a version 4.3 file (.vok2) into CSV for the import",
        "Usage: wortholm-cli convert-vok2 IN OUT [--rules FILE] [--overwrite]\n"
@@ -62,6 +65,15 @@ const std::vector<Command>& commands() {
        "learning progress as grades. Without --lesson every lesson is written. An existing OUT is\n"
        "refused unless --overwrite is given; OUT may never be FILE.\n",
        exportKvtml},
+      {"import-apkg", "import the notes of an Anki package (.apkg) as new items",
+       "Usage: wortholm-cli import-apkg FILE IN [--start-fresh]\n"
+       "Reads the Anki package IN and adds its notes to FILE in one transaction: the first two\n"
+       "fields of notes of standard note types as language 1 and 2, further fields as the comment,\n"
+       "decks as lessons (\"A::B\" as \"A / B\"), sounds and images copied into FILE's folders.\n"
+       "Cloze, image occlusion and other notes are counted and listed as skipped. Learned cards\n"
+       "keep their progress as boxes and dates; --start-fresh puts every item into the starting\n"
+       "box, never learned.\n",
+       importApkg},
   };
   return list;
 }

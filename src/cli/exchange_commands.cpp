@@ -110,6 +110,11 @@ int importCsv(const QStringList& args) {
   std::vector<QStringList> rows = std::move(table->records);
   for (QStringList& row : rows)
     for (QString& value : row) value = trimText(value);
+  // Other trainers' exports start with title and author lines: never items,
+  // and without a lesson field they would make --lesson-column refuse the file.
+  const size_t rowsInFile = rows.size();
+  const size_t titleRows = import_titleRowCount(rows);
+  rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(titleRows));
   std::vector<char> checked(rows.size(), 1);
 
   if (!openVocabularyFile(vocabulary)) return kFailure;
@@ -129,7 +134,11 @@ int importCsv(const QStringList& args) {
     return kFailure;
   }
   const auto count = std::count(checked.begin(), checked.end(), char(1));
-  printOut(QStringLiteral("Imported %1 of %2 rows.").arg(count).arg(rows.size()));
+  printOut(titleRows == 0 ? QStringLiteral("Imported %1 of %2 rows.").arg(count).arg(rowsInFile)
+                          : QStringLiteral("Imported %1 of %2 rows; %3 title lines left out.")
+                                .arg(count)
+                                .arg(rowsInFile)
+                                .arg(titleRows));
   return kOk;
 }
 
@@ -201,7 +210,8 @@ int exportCsv(const QStringList& args) {
 int merge(const QStringList& args) {
   int exitCode = kOk;
   QString error;
-  std::optional<Arguments> parsed = Arguments::parse(args, {}, {QStringLiteral("overwrite")}, &error);
+  std::optional<Arguments> parsed =
+      Arguments::parse(args, {}, {QStringLiteral("overwrite"), QStringLiteral("join-lessons")}, &error);
   if (!parsed) return usageError(commandNamed("merge"), error);
   if (parsed->positional().size() < 3)
     return usageError(commandNamed("merge"), QStringLiteral("an output file and at least two input files are needed"));
@@ -217,10 +227,13 @@ int merge(const QStringList& args) {
   // The lines the merge dialog shows, in the same words.
   printOut(QStringLiteral("Input file count: %1").arg(inputs.size()));
   try {
-    MergeVok5Files(inputs, output, [](const QString& line) {
-      printOut(line);
-      std::fflush(stdout);
-    });
+    MergeVok5Files(
+        inputs, output,
+        [](const QString& line) {
+          printOut(line);
+          std::fflush(stdout);
+        },
+        MergeOptions{.joinLessons = parsed->has(QStringLiteral("join-lessons"))});
   } catch (const MergeError& e) {
     printOut(QStringLiteral("Stopped: ") + e.message());
     return kFailure;

@@ -29,6 +29,21 @@ void appendTable(QString& html, const ExportSheet& sheet, int blankColumn) {
   html += QStringLiteral("</tbody>\n</table>\n");
 }
 
+// One row of labelled lines to write on; the score line ends in the number
+// of items.
+void appendExamHeader(QString& html, const ExamHeader& header, size_t items) {
+  html += QStringLiteral(
+      "<table class=\"exam\" border=\"0\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n<tr>"
+      "<td class=\"label\">");
+  html += escaped(header.name);
+  html += QStringLiteral("</td><td class=\"line\" width=\"45%\">&nbsp;</td><td class=\"label\">");
+  html += escaped(header.date);
+  html += QStringLiteral("</td><td class=\"line\" width=\"20%\">&nbsp;</td><td class=\"label\">");
+  html += escaped(header.score);
+  html += QStringLiteral("</td><td class=\"line\" width=\"10%\">&nbsp;</td><td class=\"label\">/ ") +
+          QString::number(items) + QStringLiteral("</td></tr>\n</table>\n");
+}
+
 }  // namespace
 
 QString export_html(const ExportSheet& sheet) {
@@ -47,10 +62,15 @@ QString export_html(const ExportSheet& sheet) {
       "thead { display: table-header-group; }\n"
       "tr { page-break-inside: avoid; }\n"
       "h2.answers { page-break-before: always; font-size: 14pt; }\n"
+      "table.exam { border-collapse: collapse; width: 100%; margin: 0 0 1.2em 0; }\n"
+      "table.exam td { border: none; padding: 10px 4px 2px 4px; vertical-align: bottom; }\n"
+      "table.exam td.label { white-space: nowrap; }\n"
+      "table.exam td.line { border-bottom: 1px solid #000; }\n"
       "@media print { body { margin: 0; } th { background: #eee; } }\n"
       "</style>\n</head>\n<body>\n<h1>");
   html += escaped(sheet.title);
   html += QStringLiteral("</h1>\n<p class=\"languages\">") + escaped(sheet.languages) + QStringLiteral("</p>\n");
+  if (sheet.examHeader) appendExamHeader(html, *sheet.examHeader, sheet.rows.size());
   appendTable(html, sheet, sheet.blankColumn);
   if (sheet.blankColumn >= 0 && sheet.blankColumn < sheet.headers.size()) {
     html += QStringLiteral("<h2 class=\"answers\" style=\"page-break-before: always\">") +

@@ -3,7 +3,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
+
+// Labels of the lines above a test sheet where the learner writes a name and
+// the date and the teacher the score (out of the sheet's rows).
+struct ExamHeader {
+  QString name;
+  QString date;
+  QString score;
+};
 
 // A table of vocabulary to publish as an HTML page or on paper.
 struct ExportSheet {
@@ -15,6 +24,7 @@ struct ExportSheet {
   // follows on a page of its own as the answers.
   int blankColumn = -1;
   QString answersHeading;
+  std::optional<ExamHeader> examHeader;  // above the table, not above the answers
 };
 
 // One standalone UTF-8 HTML page: heading, table, a style sheet fit for

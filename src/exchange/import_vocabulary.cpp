@@ -27,10 +27,19 @@ bool languageColumnsChosen(const ImportColumns& columns) {
 
 }  // namespace
 
+size_t import_titleRowCount(const std::vector<QStringList>& rows) {
+  size_t count = 0;
+  for (; count < rows.size(); ++count) {
+    const QString first = trimText(field(rows[count], 0));
+    if (!first.startsWith(QLatin1String("Title:")) && !first.startsWith(QLatin1String("Author:"))) break;
+  }
+  return count;
+}
+
 bool import_autoCheck(const ImportRows& grid, const ImportColumns& columns, std::vector<char>& checks) {
   if (!languageColumnsChosen(columns)) return false;
   checks.assign(grid.rows.size(), 0);
-  for (size_t r = 0; r < grid.rows.size(); ++r) {
+  for (size_t r = import_titleRowCount(grid.rows); r < grid.rows.size(); ++r) {
     const QStringList& row = grid.rows[r];
     checks[r] =
         db_existsVocabularyPair(trimText(field(row, columns.language1)), trimText(field(row, columns.language2))) ? 0

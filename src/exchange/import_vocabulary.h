@@ -24,9 +24,16 @@ struct ImportRows {
   const std::vector<char>& checked;
 };
 
+// How many rows at the top are the title and author lines other vocabulary
+// trainers write before the items of their CSV export: rows whose first field
+// (trimmed) starts with "Title:" or "Author:", counted up to the first row
+// that does not. Rows further down are items, whatever they hold.
+size_t import_titleRowCount(const std::vector<QStringList>& rows);
+
 // Unchecks every row whose two language values are already an item of the
-// open file and checks all others. False (and an error box) when a language
-// column is not chosen; the checks are then unchanged.
+// open file, and the leading title and author lines, and checks all others.
+// False (and an error box) when a language column is not chosen; the checks
+// are then unchanged.
 bool import_autoCheck(const ImportRows& grid, const ImportColumns& columns, std::vector<char>& checks);
 
 // Inserts the checked rows as new items in the starting box, creating the

@@ -123,8 +123,8 @@ std::string copyColumns(const char* columns, const Kind* kinds, size_t count) {
 
 class Merge final {
 public:
-  Merge(const QStringList& inputs, const QString& output, const MergeLog& log)
-      : m_inputs(inputs), m_output(output), m_log(log) {}
+  Merge(const QStringList& inputs, const QString& output, const MergeLog& log, const MergeOptions& options)
+      : m_inputs(inputs), m_output(output), m_log(log), m_options(options) {}
 
   void run() {
     validate();
@@ -206,6 +206,7 @@ private:
     log(QStringLiteral("Precheck: scanning lesson names across all input files..."));
     std::map<QString, TLessonInfo> names;  // sorted, case-sensitive
     QStringList problems;
+    QStringList joins;  // logged once the precheck has passed
     for (int n = 1; n <= m_inputs.size(); ++n) {
       log(fmt("Precheck: opening file #%s: %s", {num(n), shown(m_inputs.at(n - 1))}));
       auto database = openInput(m_inputs.at(n - 1));
@@ -214,7 +215,7 @@ private:
       while (lessons.executeStep()) {
         const qint64 id = lessons.getColumn(0).getInt64();
         const SQLite::Column name = lessons.getColumn(1);
-        if (const std::optional<QString> problem = lessonNameProblem(n, id, name, names)) problems << *problem;
+        if (const std::optional<QString> problem = lessonNameProblem(n, id, name, names, joins)) problems << *problem;
       }
       // NOT IN looks each row up in one small in-memory list of the keys,
       // about twice as fast as a join with Lessons on 100,000 rows; the keys
@@ -238,10 +239,11 @@ private:
       throw MergeError(fmt("Precheck failed (%s problem(s)). See log output for details.", {num(problems.size())}));
     }
     log(QStringLiteral("Precheck: OK."));
+    for (const QString& join : joins) log(join);
   }
 
-  static std::optional<QString> lessonNameProblem(int n, qint64 id, const SQLite::Column& column,
-                                                  std::map<QString, TLessonInfo>& names) {
+  std::optional<QString> lessonNameProblem(int n, qint64 id, const SQLite::Column& column,
+                                           std::map<QString, TLessonInfo>& names, QStringList& joins) const {
     if (column.isNull()) return fmt("File #%s: Lessons.LessonsID=%s has NULL Name.", {num(n), num(id)});
     const std::string bytes = column.getString();
     const QString name = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -260,6 +262,11 @@ private:
         return fmt("File #%s: Lessons.LessonsID=%s has forbidden character %s in Name. Original=\"%s\".",
                    {num(n), num(id), QString::fromLatin1(f.label), mergeShownName(name)});
     const auto found = names.find(trimmed);
+    if (found != names.end() && m_options.joinLessons) {
+      joins << rs::format(rs::rsmergejoinedlesson(), {trimmed, num(n), num(id), num(found->second.fileNumber),
+                                                      num(found->second.lessonId)});
+      return std::nullopt;
+    }
     if (found != names.end())
       return fmt("Duplicate lesson name after Trim(): \"%s\". First seen in file #%s (LessonsID=%s), again in file "
                  "#%s (LessonsID=%s).",
@@ -373,9 +380,23 @@ private:
     QHash<qint64, qint64> lessonIds;
     RawStatement lessons(*database, "SELECT LessonsID, Name FROM Lessons");
     while (lessons.next()) {
+      const qint64 old = sqlite3_column_int64(lessons.get(), 0);
+      QString joinedName;
+      if (m_options.joinLessons) {
+        // The precheck has refused NULL names.
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(lessons.get(), 1));
+        joinedName = trimText(QString::fromUtf8(text, sqlite3_column_bytes(lessons.get(), 1)));
+        const auto joined = m_lessonsByName.constFind(joinedName);
+        if (joined != m_lessonsByName.constEnd()) {
+          lessonIds.insert(old, joined.value());
+          continue;
+        }
+      }
       copyColumn(lessons, 1, *m_insertLesson, 1, Kind::Text);
       m_insertLesson->insert();
-      lessonIds.insert(sqlite3_column_int64(lessons.get(), 0), m_database->getLastInsertRowid());
+      const qint64 created = m_database->getLastInsertRowid();
+      lessonIds.insert(old, created);
+      if (m_options.joinLessons) m_lessonsByName.insert(joinedName, created);
     }
 
     // Inputs the output connection can attach are copied by SQLite itself,
@@ -481,6 +502,8 @@ private:
   const QStringList& m_inputs;
   const QString& m_output;
   const MergeLog& m_log;
+  const MergeOptions& m_options;
+  QHash<QString, qint64> m_lessonsByName;  // output lessons by trimmed name, when joining
   std::unique_ptr<SQLite::Database> m_database;
   std::unique_ptr<SQLite::Transaction> m_transaction;
   std::unique_ptr<RawStatement> m_insertLesson;
@@ -502,8 +525,9 @@ QString mergeShownName(const QString& name) {
   return shown;
 }
 
-void MergeVok5Files(const QStringList& inputs, const QString& outputPath, const MergeLog& log) {
-  Merge merge(inputs, outputPath, log);
+void MergeVok5Files(const QStringList& inputs, const QString& outputPath, const MergeLog& log,
+                    const MergeOptions& options) {
+  Merge merge(inputs, outputPath, log, options);
   try {
     merge.run();
   } catch (const MergeError& e) {

@@ -23,12 +23,20 @@ private:
   QString m_message;
 };
 
+struct MergeOptions {
+  // Lessons of the same trimmed name (in one input or in several) become one
+  // lesson of the output, named as the first of them is stored, instead of
+  // stopping the merge in the precheck. The log names each lesson joined.
+  bool joinLessons = false;
+};
+
 // Checks the inputs, refuses clashing lesson names and copies everything into
 // a new file beside the output inside one transaction, which takes the
 // output's name when complete. Returns normally on success; on failure it
 // logs "Error: " and the message, rolls back, removes the new file and an
 // existing output (never one that names an input) and raises MergeError.
-void MergeVok5Files(const QStringList& inputs, const QString& outputPath, const MergeLog& log = {});
+void MergeVok5Files(const QStringList& inputs, const QString& outputPath, const MergeLog& log = {},
+                    const MergeOptions& options = {});
 
 // A lesson name as the precheck shows it: tab, line feed, carriage return and
 // no-break space made visible.

@@ -55,6 +55,12 @@
   X(rsoutputtestsheetblank1, "Leave the language 1 column empty") \
   X(rsoutputtestsheetcolumnmissing, "For a test sheet, the column to be left empty must be chosen.") \
   X(rsoutputanswers, "Answers") \
+  X(rsoutputexamname, "Name:") \
+  X(rsoutputexamdate, "Date:") \
+  X(rsoutputexamscore, "Score:") \
+  X(rsmergejoinedlesson, \
+    "Precheck: lesson \"%s\" of file #%s (LessonsID=%s) is joined with the one of the same name from file #%s " \
+    "(LessonsID=%s).") \
   X(rsconversiontoolong, \
     "The conversion rules make the text grow too much (a field beyond 1 MB or all texts beyond eight times their " \
     "length). The conversion was stopped; nothing was changed.")

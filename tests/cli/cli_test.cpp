@@ -242,6 +242,67 @@ TEST_F(CliTest, ImportIntoALessonStoredWithBlanksKeepsTheFileValid) {
   EXPECT_EQ(cli({"lessons", m_file.path()}).out, "Animals\t1\nVerbs \t4\n");
 }
 
+TEST_F(CliTest, ImportLeavesOutTheTitleLinesOfOtherTrainersExports) {
+  const struct {
+    const char* name;
+    const char* csv;
+    QStringList options;
+    const char* out;
+    const char* lessons;
+  } cases[] = {
+      {"tab-separated, all into one lesson",
+       "Title:\tAnimals\nAuthor:\tAnn\ndog\tHund\nbird\tVogel\n",
+       {"--separator", "tab", "--lesson", "Zoo", "--language1-column", "1", "--language2-column", "2"},
+       "Imported 2 of 4 rows; 2 title lines left out.\n",
+       "Animals\t1\nVerbs\t2\nZoo\t2\n"},
+      // Their lesson fields are empty: the title lines made this refuse the file.
+      {"with a lesson column",
+       "Title:;Words\nAuthor:;Ann\nVerbs;run;laufen\nFood;bread;Brot\n",
+       {"--lesson-column", "1", "--language1-column", "2", "--language2-column", "3"},
+       "Imported 2 of 4 rows; 2 title lines left out.\n",
+       "Animals\t1\nFood\t1\nVerbs\t3\n"},
+      {"a title line below the first item is an item",
+       "cat;Katze\nTitle:;Titel\n",
+       {"--lesson", "Zoo", "--language1-column", "1", "--language2-column", "2", "--skip-existing"},
+       "Imported 1 of 2 rows.\n",
+       "Animals\t1\nVerbs\t2\nZoo\t1\n"},
+  };
+  for (const auto& c : cases) {
+    VocabularyFixture file;
+    VocabularyBuilder build(file);
+    const int verbs = build.lesson("Verbs");
+    build.item({.lesson = verbs, .language1 = "go", .language2 = "gehen"});
+    build.item({.lesson = verbs, .language1 = "see", .language2 = "sehen"});
+    build.item({.lesson = build.lesson("Animals"), .language1 = "cat", .language2 = "Katze"});
+    const QString csv = m_user.filePath("export.csv");
+    writeTextFile(csv, QByteArray(c.csv));
+    const ProgramRun imported = cli(QStringList{"import-csv", file.path(), csv} + c.options);
+    EXPECT_EQ(imported.exitCode, 0) << c.name << ": " << imported.err.toStdString();
+    EXPECT_EQ(imported.out, c.out) << c.name;
+    EXPECT_EQ(cli({"lessons", file.path()}).out, c.lessons) << c.name;
+  }
+}
+
+TEST_F(CliTest, MergeJoinsLessonsOfTheSameNameOnlyWithTheOption) {
+  VocabularyFixture other;
+  VocabularyBuilder build(other);
+  build.item({.lesson = build.lesson("Verbs "), .language1 = "run", .language2 = "laufen"});
+  const QString merged = m_user.filePath("merged.vok5");
+  const ProgramRun refused = cli({"merge", merged, m_file.path(), other.path()});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.out.contains("Duplicate lesson name after Trim(): \"Verbs\"")) << refused.out.toStdString();
+  EXPECT_TRUE(refused.out.endsWith("Stopped: Precheck failed (1 problem(s)). See log output for details.\n"));
+  EXPECT_FALSE(QFileInfo::exists(merged));
+
+  const ProgramRun joined = cli({"merge", merged, m_file.path(), other.path(), "--join-lessons"});
+  ASSERT_EQ(joined.exitCode, 0) << joined.out.toStdString() << joined.err.toStdString();
+  EXPECT_TRUE(joined.out.contains("Precheck: OK.\nPrecheck: lesson \"Verbs\" of file #2 (LessonsID=1) is joined with "
+                                  "the one of the same name from file #1 (LessonsID=1).\n"))
+      << joined.out.toStdString();
+  EXPECT_EQ(cli({"lessons", merged}).out, "Animals\t1\nVerbs\t3\n");
+  EXPECT_EQ(cli({"check", merged}).out, "OK\n");
+}
+
 TEST_F(CliTest, NewCreatesAFileRefusesAnExistingOneAndLessonsListsCounts) {
   const QString path = m_user.filePath("class");
   const ProgramRun created = cli({"new", path, "--title", "Class 7", "--language1", "German", "--language2", "French"});

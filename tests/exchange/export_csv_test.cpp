@@ -123,4 +123,26 @@ TEST(HtmlExport, EscapesTextsKeepsLineBreaksAndAddsAnswers) {
   EXPECT_EQ(test.count("<td>a &amp; b</td>"), 1);
 }
 
+TEST(HtmlExport, ExamHeaderStandsAboveTheQuestionsOnly) {
+  ExportSheet sheet;
+  sheet.headers = {"English", "German"};
+  sheet.rows = {{"a", "b"}, {"c", "d"}, {"e", "f"}};
+  sheet.blankColumn = 1;
+  sheet.answersHeading = "Answers";
+  EXPECT_FALSE(export_html(sheet).contains("<table class=\"exam\""));
+
+  sheet.examHeader = ExamHeader{"Name:", "Date:", "Score <pts>:"};
+  const QString page = export_html(sheet);
+  const qsizetype header = page.indexOf("<table class=\"exam\"");
+  ASSERT_GE(header, 0);
+  EXPECT_EQ(page.count("<table class=\"exam\""), 1);
+  EXPECT_LT(header, page.indexOf("<table class=\"vocabulary\""));
+  const QString row = page.mid(header, page.indexOf("</table>", header) - header);
+  // Each label, then its line; the score is out of the sheet's items.
+  EXPECT_TRUE(row.contains("<td class=\"label\">Name:</td><td class=\"line\""));
+  EXPECT_TRUE(row.contains("<td class=\"label\">Date:</td><td class=\"line\""));
+  EXPECT_TRUE(row.contains("<td class=\"label\">Score &lt;pts&gt;:</td><td class=\"line\""));
+  EXPECT_TRUE(row.contains("<td class=\"label\">/ 3</td>"));
+}
+
 }  // namespace

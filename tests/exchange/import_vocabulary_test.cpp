@@ -140,4 +140,43 @@ TEST_F(CsvImport, AutomaticCheckUnchecksPairsAlreadyInTheFile) {
   EXPECT_EQ(result, (std::vector<char>{0, 0, 0}));
 }
 
+TEST(CsvTitleRows, OnlyLeadingTitleAndAuthorLinesCount) {
+  const struct {
+    const char* name;
+    std::vector<QStringList> rows;
+    size_t titleRows;
+  } cases[] = {
+      {"title and author, then items",
+       {{"Title:", "Animals"}, {"Author:", "Ann"}, {"cat", "Katze"}, {"dog", "Hund"}},
+       2},
+      {"author alone", {{"Author:", "Ann"}, {"cat", "Katze"}}, 1},
+      {"read with another separator: one field", {{"Title:\tAnimals"}, {"cat\tKatze"}}, 1},
+      {"blanks before the prefix", {{" Title:", "Animals"}, {"cat", "Katze"}}, 1},
+      {"nothing but title lines", {{"Title:", "Animals"}, {"Author:"}}, 2},
+      {"a title line below an item is an item", {{"cat", "Katze"}, {"Title:", "Animals"}}, 0},
+      {"the count stops at the first item", {{"Title:", "A"}, {"cat", "Katze"}, {"Author:", "Ann"}}, 1},
+      {"a header row without colon", {{"Title", "Author"}, {"cat", "Katze"}}, 0},
+      {"other letter case", {{"title:", "Animals"}, {"cat", "Katze"}}, 0},
+      {"the prefix in another field", {{"x", "Title:"}, {"cat", "Katze"}}, 0},
+      {"a row without fields", {{}, {"Title:", "A"}}, 0},
+      {"no rows", {}, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(import_titleRowCount(c.rows), c.titleRows) << c.name;
+}
+
+TEST_F(CsvImport, AutomaticCheckUnchecksLeadingTitleLinesOnly) {
+  // As another trainer exports: title and author lines, then the items; a
+  // word that happens to start like a title line further down is an item.
+  rows = {{"Title:", "Animals"}, {"Author:", "Ann"}, {"", "cat", "Katze"}, {"", "Title:", "Titel:"}};
+  checks = {1, 1, 1, 1};
+  std::vector<char> result;
+  ASSERT_TRUE(import_autoCheck({rows, checks}, ImportColumns{.language1 = 1, .language2 = 2}, result));
+  EXPECT_EQ(result, (std::vector<char>{0, 0, 1, 1}));
+
+  // Into one lesson, the unchecked title lines stay out of the file.
+  checks = result;
+  ASSERT_TRUE(run(ImportColumns{.language1 = 1, .language2 = 2}, true, "Imported"));
+  EXPECT_EQ(items(), "Imported:cat=Katze///55|Imported:Title:=Titel:///55");
+}
+
 }  // namespace

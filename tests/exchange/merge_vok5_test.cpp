@@ -34,10 +34,10 @@ struct MergeRun {
   bool ok = false;
 };
 
-MergeRun runMerge(const QStringList& inputs, const QString& output) {
+MergeRun runMerge(const QStringList& inputs, const QString& output, const MergeOptions& options = {}) {
   MergeRun run;
   try {
-    MergeVok5Files(inputs, output, [&](const QString& line) { run.log << line; });
+    MergeVok5Files(inputs, output, [&](const QString& line) { run.log << line; }, options);
     run.ok = true;
   } catch (const MergeError& e) {
     run.error = e.message();
@@ -426,6 +426,109 @@ TEST_F(Merge, ManyRowsKeepTheirOrderAndLessons) {
     EXPECT_EQ(text("SELECT typeof(Comment) || ':' || Comment || ':' || typeof(Synonyms1) FROM Vocabulary "
                    "WHERE Language1 = 'b1'"),
               "text:ABC:null");
+  }
+}
+
+// Rows of a query on a merged file, cells joined by "|".
+QStringList rowsOf(const QString& path, const char* sql) {
+  SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+  SQLite::Statement query(db, sql);
+  QStringList rows;
+  while (query.executeStep()) {
+    QStringList cells;
+    for (int i = 0; i < query.getColumnCount(); ++i)
+      cells << (query.getColumn(i).isNull() ? QStringLiteral("NULL") : QString::fromUtf8(query.getColumn(i).getText()));
+    rows << cells.join('|');
+  }
+  return rows;
+}
+
+TEST_F(Merge, JoinsLessonsOfTheSameTrimmedNameOnlyWhenAsked) {
+  VocabularyFixture first;
+  VocabularyFixture second;
+  first.exec("INSERT INTO Lessons (LessonsID, Name) VALUES (10, 'Verbs'), (11, 'Nouns');"
+             "INSERT INTO Vocabulary (LessonsID, Language1) VALUES (10, 'go'), (11, 'tree');"
+             "INSERT INTO Statistics (LessonsID, Duration) VALUES (10, 1)");
+  // Blanks around a name, the same name twice in one file, another letter case.
+  second.exec("INSERT INTO Lessons (LessonsID, Name) VALUES (3, ' Verbs '), (4, 'Food'), (5, 'Food '), (6, 'nouns');"
+              "INSERT INTO Vocabulary (LessonsID, Language1) VALUES (3, 'run'), (4, 'bread'), (5, 'milk'), "
+              "(6, 'car'), (-1, 'loose');"
+              "INSERT INTO Statistics (LessonsID, Duration) VALUES (3, 2), (5, 3), (-1, 4)");
+
+  // By default such names stop the merge.
+  const MergeRun refused = runMerge({first.path(), second.path()}, output());
+  ASSERT_FALSE(refused.ok);
+  EXPECT_TRUE(refused.log.contains("Precheck: FAILED (2 problem(s)). Merge will not run."));
+  EXPECT_FALSE(QFile::exists(output()));
+
+  const MergeRun run = runMerge({first.path(), second.path()}, output(), {.joinLessons = true});
+  ASSERT_TRUE(run.ok) << run.error.toStdString();
+  const qsizetype ok = run.log.indexOf("Precheck: OK.");
+  ASSERT_GE(ok, 0);
+  EXPECT_EQ(run.log.mid(ok + 1, 3),
+            (QStringList{"Precheck: lesson \"Verbs\" of file #2 (LessonsID=3) is joined with the one of the same name "
+                         "from file #1 (LessonsID=10).",
+                         "Precheck: lesson \"Food\" of file #2 (LessonsID=5) is joined with the one of the same name "
+                         "from file #2 (LessonsID=4).",
+                         "Output: creating database: " + output()}));
+  // The first of the joined lessons gives the name; the others add their items and statistics.
+  EXPECT_EQ(rowsOf(output(), "SELECT LessonsID, Name FROM Lessons ORDER BY LessonsID"),
+            (QStringList{"1|Verbs", "2|Nouns", "3|Food", "4|nouns"}));
+  EXPECT_EQ(rowsOf(output(), "SELECT LessonsID, Language1 FROM Vocabulary ORDER BY VocabularyID"),
+            (QStringList{"1|go", "2|tree", "1|run", "3|bread", "3|milk", "4|car", "-1|loose"}));
+  EXPECT_EQ(rowsOf(output(), "SELECT LessonsID, Duration FROM Statistics ORDER BY StatisticsID"),
+            (QStringList{"1|1", "1|2", "3|3", "-1|4"}));
+  EXPECT_TRUE(db_openDatabase(output(), true));
+  db_closeConnection();
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Merge, JoiningReachesInputsCopiedRowByRow) {
+  // More inputs than the library attaches: the last ones are copied row by
+  // row, and their items must reach the joined lesson as well.
+  std::vector<std::unique_ptr<VocabularyFixture>> files;
+  QStringList inputs;
+  for (int i = 0; i < 12; ++i) {
+    files.push_back(std::make_unique<VocabularyFixture>());
+    const QString name = i % 2 ? QStringLiteral("Common ") : QStringLiteral("Common");
+    files.back()->addItem(files.back()->addLesson(name), QStringLiteral("w%1").arg(i), "x");
+    files.back()->exec("INSERT INTO Statistics (LessonsID, Duration) VALUES (1, " + QString::number(i) + ")");
+    inputs << files.back()->path();
+  }
+  const MergeRun run = runMerge(inputs, output(), {.joinLessons = true});
+  ASSERT_TRUE(run.ok) << run.error.toStdString();
+  EXPECT_EQ(run.log.filter("is joined with the one of the same name from file #1 (LessonsID=1).").size(), 11);
+  EXPECT_EQ(rowsOf(output(), "SELECT Name FROM Lessons"), QStringList{"Common"});
+  EXPECT_EQ(rowsOf(output(), "SELECT count(*), min(LessonsID), max(LessonsID) FROM Vocabulary"),
+            QStringList{"12|1|1"});
+  EXPECT_EQ(rowsOf(output(), "SELECT count(*), group_concat(DISTINCT LessonsID) FROM Statistics"),
+            QStringList{"12|1"});
+}
+
+TEST_F(Merge, JoiningLeavesTheOtherLessonProblemsFatal) {
+  const struct {
+    const char* what;
+    const char* sql2;
+    const char* problem;
+  } cases[] = {
+      {"forbidden character", "INSERT INTO Lessons (Name) VALUES ('A'), ('A\t')",
+       "File #2: Lessons.LessonsID=2 has forbidden character TAB (#9) in Name. Original=\"A\\t\"."},
+      {"NULL name", "INSERT INTO Lessons (Name) VALUES ('A'), (NULL)", "File #2: Lessons.LessonsID=2 has NULL Name."},
+      {"missing lesson", "INSERT INTO Lessons (Name) VALUES ('A'); INSERT INTO Vocabulary (LessonsID) VALUES (8)",
+       "File #2: Vocabulary references missing LessonsID=8 (no matching row in Lessons)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    VocabularyFixture first;
+    VocabularyFixture second;
+    first.addLesson("A");
+    second.exec(c.sql2);
+    const MergeRun run = runMerge({first.path(), second.path()}, output(), {.joinLessons = true});
+    ASSERT_FALSE(run.ok);
+    EXPECT_TRUE(run.log.contains(QStringLiteral("  - ") + c.problem)) << run.log.join('\n').toStdString();
+    // Nothing was joined, so no line says so.
+    EXPECT_TRUE(run.log.filter("is joined").isEmpty()) << run.log.join('\n').toStdString();
+    EXPECT_FALSE(QFile::exists(output()));
   }
 }
 

@@ -184,4 +184,22 @@ TEST_F(CsvImportDialog, ImportsCheckedRowsThenTheAutomaticCheckKnowsThem) {
   EXPECT_EQ(items(), "Verbs:go=gehen/2|Verbs:come, came=kommen/2|Extra:tree=Baum/2");
 }
 
+TEST_F(CsvImportDialog, AutomaticCheckLeavesOutTheTitleLinesOfAnotherTrainersExport) {
+  // Tab-separated, as another trainer exports: title and author, then items.
+  readFile("Title:\tAnimals\nAuthor:\tAnn\ncat\tKatze\ndog\tHund\n", 2);
+  ASSERT_EQ(dialog.gridModel()->rowCount(), 4);
+  EXPECT_EQ(dialog.gridModel()->checkedCount(), 4);  // reading checks every row
+  list("ComboBoxLanguage1")->setCurrentIndex(0);
+  list("ComboBoxLanguage2")->setCurrentIndex(1);
+  click("BitBtnCheckAutomatically");
+  EXPECT_EQ(dialog.gridModel()->checks(), (std::vector<char>{0, 0, 1, 1}));
+
+  // Such a file has no lesson column: everything goes into one lesson.
+  findNamed<QCheckBox>(dialog, "CheckBoxAllIntoOneLesson")->setChecked(true);
+  findNamed<QLineEdit>(dialog, "EditLessonName")->setText("Animals");
+  click("BitBtnImport");
+  EXPECT_TRUE(messages.texts().isEmpty());
+  EXPECT_EQ(items(), "Animals:cat=Katze/5|Animals:dog=Hund/5");
+}
+
 }  // namespace

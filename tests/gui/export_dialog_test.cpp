@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -352,6 +354,119 @@ TEST_F(ExportDialog, PrintsToPdfWithAnswersOnTheirOwnPage) {
   EXPECT_EQ(pages(plain, "plain.pdf"), 1);
 }
 
+int pdfPageCount(const QString& path) {
+  QFile pdf(path);
+  EXPECT_TRUE(pdf.open(QIODevice::ReadOnly)) << path.toStdString();
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page>"));
+}
+
+// Runs the print button and reads the page count of the preview it opens;
+// -1 when none opens.
+int previewPageCount(TFormOutput& dialog) {
+  int pages = -1;
+  // Gone with this call, so no shot is left over when no preview opened.
+  QTimer reader;
+  reader.setSingleShot(true);
+  QObject::connect(&reader, &QTimer::timeout, [&pages] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (!preview) return;
+    if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) pages = widget->pageCount();
+    preview->reject();
+  });
+  reader.start(0);
+  QTest::mouseClick(findNamed<QPushButton>(dialog, "BitBtnPrint"), Qt::LeftButton);
+  return pages;
+}
+
+TEST_F(ExportDialog, PrintsFlashcardsAsFrontAndMirroredBackPages) {
+  dialog.prepare(3);
+  auto* layout = findNamed<QComboBox>(dialog, "ComboBoxPrintLayout");
+  EXPECT_EQ(layout->currentText(), "Vocabulary list");
+  layout->setCurrentIndex(1);
+  EXPECT_EQ(layout->currentText(), "Flashcards");
+  // Cards take language 1 and 2: the column and test-sheet choices do not apply.
+  EXPECT_FALSE(findNamed<QWidget>(dialog, "CheckGroupPrint")->isEnabled());
+  EXPECT_FALSE(findNamed<QComboBox>(dialog, "ComboBoxPrintTestSheet")->isEnabled());
+  EXPECT_FALSE(findNamed<QCheckBox>(dialog, "CheckBoxPrintExamHeader")->isEnabled());
+
+  const std::optional<std::vector<Flashcard>> cards = dialog.flashcardsToPrint();
+  ASSERT_TRUE(cards);
+  ASSERT_EQ(cards->size(), 3u);
+  EXPECT_EQ(cards->at(1).front, "say \"hi\"; <b>");
+  EXPECT_EQ(cards->at(1).back, "two\nlines");
+  EXPECT_EQ(cards->at(1).lesson, "Nouns");
+
+  // Printed to PDF as on paper: a front page and its back page for each
+  // sheet of eight cards, on the full A4 paper.
+  const struct {
+    size_t cards;
+    int pages;
+  } cases[] = {{3, 2}, {9, 4}};
+  for (const auto& c : cases) {
+    std::vector<Flashcard> printed;
+    for (size_t i = 0; i < c.cards; ++i) printed.push_back(cards->at(i % cards->size()));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QString path = user.filePath(QStringLiteral("cards%1.pdf").arg(c.cards));
+    printer.setOutputFileName(path);
+    exchange_printFlashcards(printer, printed);
+    EXPECT_EQ(pdfPageCount(path), c.pages) << c.cards;
+    EXPECT_TRUE(printer.fullPage());
+  }
+
+  // The print preview shows the same pages.
+  EXPECT_EQ(previewPageCount(dialog), 2);
+  EXPECT_TRUE(messages.texts().isEmpty());
+
+  // Without a checked item there is nothing to print.
+  dialog.vocabularyModel()->setAllChecked(false);
+  EXPECT_EQ(previewPageCount(dialog), -1);
+  EXPECT_EQ(messages.texts(), QStringList{"There are no vocabulary items selected!"});
+
+  // Every opening starts with the list again.
+  dialog.prepare(3);
+  EXPECT_EQ(layout->currentIndex(), 0);
+  EXPECT_TRUE(findNamed<QWidget>(dialog, "CheckGroupPrint")->isEnabled());
+}
+
+TEST_F(ExportDialog, ExamHeaderGoesOnAPrintedTestSheetOnly) {
+  dialog.prepare(3);
+  auto* header = findNamed<QCheckBox>(dialog, "CheckBoxPrintExamHeader");
+  auto* testSheet = findNamed<QComboBox>(dialog, "ComboBoxPrintTestSheet");
+  EXPECT_EQ(header->text(), "Header with name, date and score");
+  EXPECT_FALSE(header->isEnabled());  // no test sheet chosen
+  testSheet->setCurrentIndex(1);
+  EXPECT_TRUE(header->isEnabled());
+  EXPECT_FALSE(header->isChecked());
+  EXPECT_FALSE(dialog.sheetFor(3)->examHeader);
+
+  header->setChecked(true);
+  const std::optional<ExportSheet> sheet = dialog.sheetFor(3);
+  ASSERT_TRUE(sheet && sheet->examHeader);
+  EXPECT_EQ(sheet->examHeader->name, "Name:");
+  EXPECT_EQ(sheet->examHeader->date, "Date:");
+  EXPECT_EQ(sheet->examHeader->score, "Score:");
+  // The HTML tab has its own test-sheet choice and no header.
+  findNamed<QComboBox>(dialog, "ComboBoxHTMLTestSheet")->setCurrentIndex(1);
+  EXPECT_FALSE(dialog.sheetFor(2)->examHeader);
+
+  // The header stays on the first page: the questions, then the answers.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(user.filePath("exam.pdf"));
+  exchange_printSheet(printer, *sheet);
+  EXPECT_EQ(pdfPageCount(user.filePath("exam.pdf")), 2);
+  EXPECT_EQ(previewPageCount(dialog), 2);
+
+  // Without a test sheet the header is neither offered nor printed.
+  testSheet->setCurrentIndex(0);
+  EXPECT_FALSE(header->isEnabled());
+  EXPECT_FALSE(dialog.sheetFor(3)->examHeader);
+}
+
 }  // namespace
 
 namespace {
@@ -370,6 +485,7 @@ TEST(ExchangeDialogsInMainWindow, MenuEntriesOpenTheirDialogs) {
     const char* dialog;
     const char* page;
   } entries[] = {{"MenuItemImportCSV", "FormCSVImport", nullptr},
+                 {"MenuItemImportForeign", "FormForeignImport", nullptr},
                  {"MenuItemExportCSV", "FormOutput", "TabSheetExportCSV"},
                  {"MenuItemExportHTML", "FormOutput", "TabSheetExportHTML"},
                  {"MenuItemPrint", "FormOutput", "TabSheetPrint"}};

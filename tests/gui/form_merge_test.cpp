@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include "app/ui/form_main.h"
@@ -130,6 +132,29 @@ TEST_F(MergeDialog, MergesAndLogsEveryStep) {
   EXPECT_EQ(failed.last(), "Stopped: Precheck failed (1 problem(s)). See log output for details.");
   EXPECT_FALSE(QFile::exists(dir.filePath("merged.vok5")));
   EXPECT_TRUE(findNamed<QPushButton>(dialog, "BitBtnStartMerge")->isEnabled());
+}
+
+TEST_F(MergeDialog, JoinsLessonsOfTheSameNameWhenTheBoxIsChecked) {
+  second.addLesson(" Verbs");
+  auto* join = findNamed<QCheckBox>(dialog, "CheckBoxJoinLessons");
+  EXPECT_EQ(join->text(), "Join lessons of the same name into one");
+  EXPECT_FALSE(join->isChecked());
+  files()->SetFiles({first.path(), second.path()});
+  chooseOutput(dir.filePath("merged"));
+  QTest::mouseClick(join, Qt::LeftButton, {}, QPoint(5, join->height() / 2));
+  ASSERT_TRUE(join->isChecked());
+  start();
+  const QStringList lines = log();
+  EXPECT_TRUE(lines.contains("Precheck: lesson \"Verbs\" of file #2 (LessonsID=2) is joined with the one of the same "
+                             "name from file #1 (LessonsID=1)."))
+      << lines.join('\n').toStdString();
+  EXPECT_EQ(lines.last(), "Done: merge completed successfully.");
+  SQLite::Database merged(dir.filePath("merged.vok5").toStdString(), SQLite::OPEN_READONLY);
+  EXPECT_EQ(merged.execAndGet("SELECT group_concat(Name, ',') FROM Lessons").getString(), "Verbs,Nouns");
+
+  // Every opening starts without joining.
+  dialog.prepare();
+  EXPECT_FALSE(join->isChecked());
 }
 
 TEST(MergeMenu, OpensFromTheStartPageOnly) {

@@ -39,6 +39,7 @@
 #include "exchange/csv_table_model.h"
 #include "exchange/ui/form_convert_vok2.h"
 #include "exchange/ui/form_csv_import.h"
+#include "exchange/ui/form_foreign_import.h"
 #include "exchange/ui/form_merge.h"
 #include "exchange/ui/form_output.h"
 #include "learning/learning_query.h"
@@ -174,6 +175,26 @@ TEST_F(KeyboardFocus, EveryControlOfTheExchangeDialogsIsReachable) {
     TFormMerge dialog;
     dialog.prepare();
     expectEveryControlReachable(&dialog, "merge");
+  }
+  {
+    TFormForeignImport dialog([](const QString&, QString*) {
+      ForeignVocabulary read;
+      read.format = QStringLiteral("test");
+      read.lessons = {QStringLiteral("Verbs"), QStringLiteral("Nouns")};
+      ForeignItem item;
+      item.lesson = QStringLiteral("Verbs");
+      item.item.Language1 = QStringLiteral("run");
+      item.item.Language2 = QStringLiteral("rennen");
+      item.hasProgress = true;
+      item.item.Box12 = 2;
+      read.items.push_back(item);
+      return std::optional<ForeignVocabulary>(read);
+    });
+    dialog.prepare();
+    expectEveryControlReachable(&dialog, "import from another trainer, empty");
+    findNamed<QLineEdit>(dialog, "EditFilename")->setText(QStringLiteral("/any/file.kvtml"));
+    findNamed<QPushButton>(dialog, "ButtonReadFile")->click();
+    expectEveryControlReachable(&dialog, "import from another trainer, read");
   }
 }
 

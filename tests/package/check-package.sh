@@ -25,7 +25,7 @@ scratch=$(realpath "$scratch")
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/^ *//; s/ *$//' | sort -u)
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6svg6 libqt6printsupport6 \
-  libsqlite3-0 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libgettextpo0 adwaita-icon-theme hicolor-icon-theme \
+  libsqlite3-0 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libgettextpo0 libzip4 libzstd1 adwaita-icon-theme hicolor-icon-theme \
   fonts-dejavu-core; do
   grep -qx "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done

@@ -43,6 +43,8 @@
 #include "editing/ui/form_lesson_overview.h"
 #include "editing/ui/form_search.h"
 #include "dialogs/ui/form_settings.h"
+#include "exchange/foreign_formats.h"
+#include "exchange/ui/form_foreign_import.h"
 #include "exchange/ui/form_merge.h"
 #include "editing/ui/editor_page.h"
 #include "exchange/ui/form_convert_vok2.h"
@@ -200,6 +202,8 @@ void TFormMain::connectExchangeDialogs() {
     m_editorPage->editor_update(QString());
   });
   connect(m_dashboardPage, &DashboardPage::exportRequested, output, &TFormOutput::showMe);
+  connect(m_dashboardPage, &DashboardPage::importForeignRequested, this, &TFormMain::importFromAnotherTrainer);
+  connect(m_actionImportForeign, &QAction::triggered, this, &TFormMain::importFromAnotherTrainer);
 }
 
 // The one place where pages meet: each page only signals what it cannot do
@@ -279,6 +283,7 @@ void TFormMain::buildMenu() {
   // which connect to these entries by name.
   m_actionConvertVok2 = add(m_menuExtras, "MenuItemConvertVok2");
   m_actionMergeFiles = add(m_menuExtras, "MenuItemMergeFiles");
+  m_actionImportForeign = add(m_menuExtras, "MenuItemImportFromTrainer");
   m_menuExtras->addSeparator();
   m_actionSettings = add(m_menuExtras, "MenuItemSettings");
   m_actionShortcuts = add(m_menuHelp, "MenuItemShortcuts");
@@ -310,6 +315,7 @@ void TFormMain::retranslateUi() {
   m_menuHelp->setTitle(tr("Help"));
   m_actionConvertVok2->setText(tr("Convert .vok2 vocabulary file"));
   m_actionMergeFiles->setText(tr("Merge .vok5 files"));
+  m_actionImportForeign->setText(tr("Import from another trainer"));
   m_actionSettings->setText(tr("Settings"));
   m_actionShortcuts->setText(tr("Keyboard shortcuts"));
   m_actionWebsite->setText(tr("Wortholm web site"));
@@ -443,7 +449,26 @@ void TFormMain::showKeyboardShortcuts() {
                                  rs::rsmisckeyboardshortcuts());
 }
 
-void TFormMain::updateMenuItems() { m_actionMergeFiles->setEnabled(currentPage() == PageStart); }
+void TFormMain::updateMenuItems() {
+  m_actionMergeFiles->setEnabled(currentPage() == PageStart);
+  // Into a new file from the start page, into the open one or a new one from the dashboard.
+  m_actionImportForeign->setEnabled(currentPage() == PageStart || currentPage() == PageDashboard);
+}
+
+void TFormMain::importFromAnotherTrainer() {
+  if (!m_formForeignImport) m_formForeignImport = new TFormForeignImport(readForeignFile, this);
+  const bool accepted = m_formForeignImport->exec() == QDialog::Accepted;
+  if (accepted && !m_formForeignImport->createdFile().isEmpty()) {
+    if (!quitAfterPaintRequested()) addVocabularyFileToMRU(m_formForeignImport->createdFile());
+    m_dashboardPage->dashboard_show(0);
+  } else if (db_isOpen() && currentPage() == PageDashboard) {
+    m_dashboardPage->dashboard_update(-1);
+  } else if (!db_isOpen() && currentPage() != PageStart) {
+    // The file open before could not be opened again after a failed import.
+    closeVocabularyFile();
+  }
+  updateMenuItems();
+}
 
 void TFormMain::updateVocabularyCountInStatusBar() {
   const int count = db_countVocabulary();

@@ -23,6 +23,7 @@ class TFormCorrect;
 class TFormLessonOverview;
 class TFormSearch;
 class TFormNew;
+class TFormForeignImport;
 class TFormMerge;
 class TFormSettings;
 
@@ -113,6 +114,8 @@ protected:
 
 private:
   void connectExchangeDialogs();
+  // Imports another trainer's file into the open file or a new one.
+  void importFromAnotherTrainer();
   void buildMenu();
   void wireEditingWindows();
   void wirePages();
@@ -138,6 +141,7 @@ private:
   QMenu* m_menuHelp = nullptr;
   QAction* m_actionConvertVok2 = nullptr;
   QAction* m_actionMergeFiles = nullptr;
+  QAction* m_actionImportForeign = nullptr;
   QAction* m_actionSettings = nullptr;
   QAction* m_actionShortcuts = nullptr;
   QAction* m_actionWebsite = nullptr;
@@ -147,6 +151,7 @@ private:
   TFormNew* m_formNew = nullptr;
   TFormFileSettings* m_formFileSettings = nullptr;
   TFormMerge* m_formMerge = nullptr;
+  TFormForeignImport* m_formForeignImport = nullptr;  // made on first use
   TFormSettings* m_formSettings = nullptr;
   TFormAbout* m_formAbout = nullptr;
   TFormDiary* m_formDiary = nullptr;

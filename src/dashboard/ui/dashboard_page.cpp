@@ -45,6 +45,7 @@ void DashboardPage::setTexts() {
   for (QAction* action : m_toolboxMenu->actions()) {
     if (action->objectName() == QLatin1String("MenuItemFileSettings")) action->setText(rs::rsdashboardpopupfilesettings());
     if (action->objectName() == QLatin1String("MenuItemImportCSV")) action->setText(rs::rsdashboardpopupimportcsv());
+    if (action->objectName() == QLatin1String("MenuItemImportForeign")) action->setText(tr("Import from another trainer"));
     if (action->objectName() == QLatin1String("MenuItemExportCSV")) action->setText(rs::rsdashboardpopupexportcsv());
     if (action->objectName() == QLatin1String("MenuItemExportHTML")) action->setText(rs::rsdashboardpopupexporthtml());
     if (action->objectName() == QLatin1String("MenuItemPrint")) action->setText(rs::rsdashboardpopupprint());

@@ -85,6 +85,7 @@ Q_SIGNALS:
   void editorRequested(const QString& lessonName);
   void fileSettingsRequested();
   void importCsvRequested();
+  void importForeignRequested();  // another trainer's file
   void exportRequested(int tab);  // 1 CSV, 2 HTML, 3 print
   void diaryRequested();
   void searchRequested();

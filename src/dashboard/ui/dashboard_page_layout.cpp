@@ -167,6 +167,7 @@ void DashboardPage::buildToolBar() {
   };
   entry("MenuItemFileSettings", functionIcon(FunctionIcon::FileSettings), [this] { Q_EMIT fileSettingsRequested(); });
   entry("MenuItemImportCSV", functionIcon(FunctionIcon::ImportCsv), [this] { Q_EMIT importCsvRequested(); });
+  entry("MenuItemImportForeign", functionIcon(FunctionIcon::ImportCsv), [this] { Q_EMIT importForeignRequested(); });
   entry("MenuItemExportCSV", functionIcon(FunctionIcon::ExportCsv), [this] { Q_EMIT exportRequested(1); });
   entry("MenuItemExportHTML", functionIcon(FunctionIcon::ExportHtml), [this] { Q_EMIT exportRequested(2); });
   entry("MenuItemPrint", functionIcon(FunctionIcon::Print), [this] { Q_EMIT exportRequested(3); });

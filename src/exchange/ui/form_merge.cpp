@@ -1,6 +1,7 @@
 #include "exchange/ui/form_merge.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -40,6 +41,9 @@ TFormMerge::TFormMerge(QWidget* parent) : QDialog(parent) {
   m_files->setObjectName(QStringLiteral("FileActionListView1"));
   m_files->setMinimumSize(260, 120);
 
+  m_joinLessons = new QCheckBox(this);
+  m_joinLessons->setObjectName(QStringLiteral("CheckBoxJoinLessons"));
+
   m_start = new QPushButton(this);
   m_start->setObjectName(QStringLiteral("BitBtnStartMerge"));
   m_start->setIcon(themeIcon("system-run"));
@@ -75,6 +79,7 @@ TFormMerge::TFormMerge(QWidget* parent) : QDialog(parent) {
   layout->setSpacing(8);
   layout->addWidget(m_labelInfo);
   layout->addWidget(m_files, 3);
+  layout->addWidget(m_joinLessons);
   layout->addLayout(bottom);
   layout->addWidget(m_labelLog);
   layout->addWidget(m_log, 2);
@@ -86,6 +91,10 @@ TFormMerge::TFormMerge(QWidget* parent) : QDialog(parent) {
 void TFormMerge::UpdateTranslation() {
   setWindowTitle(tr("Merge .vok5 files"));
   m_labelInfo->setText(tr("Here you can merge multiple .vok5 files into a new vocabulary file, including all statistics."));
+  m_joinLessons->setText(tr("Join lessons of the same name into one"));
+  m_joinLessons->setToolTip(
+      tr("Lessons whose names are the same apart from blanks at the ends become one lesson. "
+         "Without this choice the merge refuses such files."));
   m_start->setText(tr("Start merging!"));
   m_labelOutput->setText(tr("Output file (doubleclick to edit):"));
   m_labelLog->setText(tr("Log:"));
@@ -112,6 +121,7 @@ void TFormMerge::prepare() {
   texts->setOpenDialogFilter(rs::rsvocopendialogfilter());
   texts->setOpenDialogTitle(rs::rsvocopendialogtitle());
   m_output->clear();
+  m_joinLessons->setChecked(false);
   m_files->SetFiles({});
 }
 
@@ -171,7 +181,9 @@ void TFormMerge::BitBtnStartMergeClick() {
   WaitCursor wait;
   m_start->setEnabled(false);
   try {
-    MergeVok5Files(inputs, output, [this](const QString& line) { log(line); });
+    MergeVok5Files(
+        inputs, output, [this](const QString& line) { log(line); },
+        MergeOptions{.joinLessons = m_joinLessons->isChecked()});
   } catch (const MergeError& e) {
     log(QStringLiteral("Stopped: ") + e.message());
   }

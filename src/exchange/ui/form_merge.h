@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -35,6 +36,7 @@ private:
 
   QLabel* m_labelInfo = nullptr;
   TFileActionListView* m_files = nullptr;
+  QCheckBox* m_joinLessons = nullptr;
   QPushButton* m_start = nullptr;
   QLabel* m_labelOutput = nullptr;
   QLineEdit* m_output = nullptr;

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -70,6 +71,8 @@ QComboBox* testSheetChoice(QWidget* parent, const char* name) {
   box->addItems({QString(), QString(), QString()});
   return box;
 }
+
+enum PrintLayout { VocabularyList = 0, Flashcards = 1 };
 
 QString withExtension(const QString& path, const QString& extension) {
   if (path.isEmpty()) return {};
@@ -250,13 +253,32 @@ void TFormOutput::buildLayout() {
   auto* printButton = new QPushButton(functionIcon(FunctionIcon::Print), QString(), print);
   m_texts.add([this, printButton] { printButton->setText(tr("Print vocabulary!")); });
   printButton->setObjectName(QStringLiteral("BitBtnPrint"));
+  m_printLayout = new QComboBox(print);
+  m_printLayout->setObjectName(QStringLiteral("ComboBoxPrintLayout"));
+  m_printLayout->addItems({QString(), QString()});
+  m_texts.add([this] {
+    m_printLayout->setItemText(VocabularyList, tr("Vocabulary list"));
+    m_printLayout->setItemText(Flashcards, tr("Flashcards"));
+    m_printLayout->setItemData(Flashcards,
+                               tr("Flashcards: language 1 on the front, language 2 on the back. Print on both "
+                                  "sides, flipping on the long edge, and cut along the marks."),
+                               Qt::ToolTipRole);
+  });
+  auto* printLayoutLabel = new QLabel(print);
+  m_texts.add([this, printLayoutLabel] { printLayoutLabel->setText(tr("Print as:")); });
+  m_examHeader = new QCheckBox(print);
+  m_examHeader->setObjectName(QStringLiteral("CheckBoxPrintExamHeader"));
+  m_texts.add([this] { m_examHeader->setText(tr("Header with name, date and score")); });
   auto* printSheetLabel = new QLabel(print);
   m_texts.add([printSheetLabel] { printSheetLabel->setText(rs::rsoutputtestsheet()); });
-  printRight->addWidget(printSheetLabel, 0, 0);
-  printRight->addWidget(m_printTestSheet, 0, 1, Qt::AlignLeft);
-  printRight->addWidget(printButton, 1, 1, Qt::AlignLeft);
+  printRight->addWidget(printLayoutLabel, 0, 0);
+  printRight->addWidget(m_printLayout, 0, 1, Qt::AlignLeft);
+  printRight->addWidget(printSheetLabel, 1, 0);
+  printRight->addWidget(m_printTestSheet, 1, 1, Qt::AlignLeft);
+  printRight->addWidget(m_examHeader, 2, 1, Qt::AlignLeft);
+  printRight->addWidget(printButton, 3, 1, Qt::AlignLeft);
   printRight->setColumnStretch(2, 1);
-  printRight->setRowStretch(2, 1);
+  printRight->setRowStretch(4, 1);
   printLayout->addLayout(printRight, 1);
   m_pages->addTab(print, QString());
   m_texts.add([this] { m_pages->setTabText(2, tr("Print vocabulary")); });
@@ -279,6 +301,17 @@ void TFormOutput::buildLayout() {
   connect(chooseHtml, &QPushButton::clicked, this, &TFormOutput::ButtonHTMLExportSelectFileClick);
   connect(exportHtml, &QPushButton::clicked, this, &TFormOutput::BitBtnHTMLExportClick);
   connect(printButton, &QPushButton::clicked, this, &TFormOutput::BitBtnPrintClick);
+  connect(m_printLayout, &QComboBox::currentIndexChanged, this, &TFormOutput::updatePrintChoices);
+  connect(m_printTestSheet, &QComboBox::currentIndexChanged, this, &TFormOutput::updatePrintChoices);
+}
+
+// Flashcards take language 1 and 2 whatever the columns; the exam header
+// belongs to a test sheet.
+void TFormOutput::updatePrintChoices() {
+  const bool list = m_printLayout->currentIndex() != Flashcards;
+  m_columnGroups[2]->setEnabled(list);
+  m_printTestSheet->setEnabled(list);
+  m_examHeader->setEnabled(list && m_printTestSheet->currentIndex() > 0);
 }
 
 // The KDE trainers' format: everything of the checked items is written, so
@@ -349,6 +382,9 @@ void TFormOutput::prepare(int tab) {
   m_separator->setCurrentIndex(0);
   m_htmlTestSheet->setCurrentIndex(0);
   m_printTestSheet->setCurrentIndex(0);
+  m_printLayout->setCurrentIndex(VocabularyList);
+  m_examHeader->setChecked(false);
+  updatePrintChoices();
   const QString file = db_getFileName();
   m_csvFilename->setText(withExtension(file, QStringLiteral(".csv")));
   m_htmlFilename->setText(withExtension(file, QStringLiteral(".html")));
@@ -519,8 +555,21 @@ std::optional<ExportSheet> TFormOutput::sheetFor(int tab) const {
       return std::nullopt;
     }
     sheet.blankColumn = static_cast<int>(at - fields.begin());
+    if (tab == 3 && m_examHeader->isChecked())
+      sheet.examHeader = ExamHeader{rs::rsoutputexamname(), rs::rsoutputexamdate(), rs::rsoutputexamscore()};
   }
   return sheet;
+}
+
+std::optional<std::vector<Flashcard>> TFormOutput::flashcardsToPrint() const {
+  if (m_vocabulary->checkedCount() == 0) {
+    showErrorMessage(rs::rsoutputnovocabulary());
+    return std::nullopt;
+  }
+  std::vector<Flashcard> cards;
+  for (const QStringList& row : export_selectedValues(m_vocabulary->rows(), m_vocabulary->checks(), {0, 1, 2}))
+    cards.push_back({row.value(1), row.value(2), row.value(0)});
+  return cards;
 }
 
 void TFormOutput::BitBtnHTMLExportClick() {
@@ -573,15 +622,37 @@ void TFormOutput::BitBtnKVTMLExportClick() {
 }
 
 void TFormOutput::BitBtnPrintClick() {
-  const std::optional<ExportSheet> sheet = sheetFor(3);
-  if (!sheet) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(sheet->title);
   QPrintPreviewDialog preview(&printer, this);
   preview.setObjectName(QStringLiteral("PrintPreviewDialog"));
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [&sheet](QPrinter* target) { exchange_printSheet(*target, *sheet); });
+  std::optional<ExportSheet> sheet;
+  std::optional<std::vector<Flashcard>> cards;
+  if (m_printLayout->currentIndex() == Flashcards) {
+    cards = flashcardsToPrint();
+    if (!cards) return;
+    printer.setDocName(trimText(db_getSetting(QStringLiteral("Title"))));
+    // A hint for printers that print both sides; the backs are laid out for it.
+    printer.setDuplex(QPrinter::DuplexLongSide);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&cards](QPrinter* target) { exchange_printFlashcards(*target, *cards); });
+  } else {
+    sheet = sheetFor(3);
+    if (!sheet) return;
+    printer.setDocName(sheet->title);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&sheet](QPrinter* target) { exchange_printSheet(*target, *sheet); });
+  }
   preview.exec();
+}
+
+void exchange_printFlashcards(QPrinter& printer, const std::vector<Flashcard>& cards) {
+  // The backs are mirrored about the middle of the paper, not of the
+  // printable area, which printers place unevenly.
+  printer.setFullPage(true);
+  QPainter painter;
+  if (!painter.begin(&printer)) return;
+  const FlashcardSheet sheet = flashcards_sheet(printer.pageLayout().fullRect(QPageLayout::Point).size());
+  flashcards_paint(painter, sheet, cards, [&printer] { return printer.newPage(); });
 }
 
 void exchange_printSheet(QPrinter& printer, const ExportSheet& sheet) {

@@ -8,6 +8,7 @@
 
 #include "base/ui/retranslator.h"
 #include "exchange/export_html.h"
+#include "exchange/flashcards.h"
 
 class QCheckBox;
 class QComboBox;
@@ -48,6 +49,9 @@ class TFormOutput final : public QDialog {
   // The sheet the HTML and print tabs produce; std::nullopt after a refusal
   // (shown in an error box).
   std::optional<ExportSheet> sheetFor(int tab) const;
+  // The checked items as flashcards; std::nullopt (and an error box) when
+  // none is checked.
+  std::optional<std::vector<Flashcard>> flashcardsToPrint() const;
 
   CsvTableModel* lessonModel() const { return m_lessons; }
   CsvTableModel* vocabularyModel() const { return m_vocabulary; }
@@ -65,6 +69,7 @@ class TFormOutput final : public QDialog {
   std::vector<int> chosenFields(const std::array<QCheckBox*, 8>& boxes) const;
   bool refusesExport(const std::vector<int>& fields) const;
   bool mayWrite(const QString& path) const;
+  void updatePrintChoices();
 
   CsvTableModel* m_lessons = nullptr;
   CsvTableModel* m_vocabulary = nullptr;
@@ -85,8 +90,14 @@ class TFormOutput final : public QDialog {
   QLineEdit* m_kvtmlFilename = nullptr;
   QComboBox* m_htmlTestSheet = nullptr;
   QComboBox* m_printTestSheet = nullptr;
+  QComboBox* m_printLayout = nullptr;  // vocabulary list or flashcards
+  QCheckBox* m_examHeader = nullptr;
   Retranslator m_texts;
 };
 
 // Prints the sheet through Qt's rich text: the same markup as the HTML page.
 void exchange_printSheet(QPrinter& printer, const ExportSheet& sheet);
+
+// Prints flashcards on the printer's paper: front pages and mirrored back
+// pages in turn, for a print on both sides turned over the long edge.
+void exchange_printFlashcards(QPrinter& printer, const std::vector<Flashcard>& cards);
