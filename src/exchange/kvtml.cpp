@@ -304,6 +304,7 @@ void KvtmlReader::readEntries() {
     const auto at = static_cast<qsizetype>(m_entries.size());
     // An id met before keeps naming the earlier entry.
     const bool isPosition = positionOf(id) == at && !m_otherIds.contains(id);
+    m_idIsPosition.resize(static_cast<size_t>(at), 0);  // entries of the older form have no id
     m_idIsPosition.push_back(isPosition ? 1 : 0);
     if (!isPosition && entryIndex(id) < 0) m_otherIds.insert(id, at);
     m_entries.push_back(std::move(entry));
