@@ -34,8 +34,8 @@ bool tooLong(const ForeignVocabulary& v) {
     if (lesson.size() > kLongestInputField) return true;
   for (const ForeignItem& f : v.items) {
     const TVocabularyItem& i = f.item;
-    for (const QString* text : {&i.Language1, &i.Language2, &i.Synonyms1, &i.Synonyms2, &i.Pronunciation1,
-                                &i.Pronunciation2, &i.Comment})
+    for (const QString* text :
+         {&i.Language1, &i.Language2, &i.Synonyms1, &i.Synonyms2, &i.Pronunciation1, &i.Pronunciation2, &i.Comment})
       if (text->size() > kLongestInputField) return true;
   }
   return false;
@@ -51,8 +51,8 @@ QString direction(bool has, int box, const QString& date, int counter) {
 QString describe(const ForeignItem& f, bool cleaned) {
   const TVocabularyItem& i = f.item;
   QStringList parts;
-  for (const QString* text : {&i.Language1, &i.Language2, &i.Synonyms1, &i.Synonyms2, &i.Pronunciation1,
-                              &i.Pronunciation2, &i.Comment})
+  for (const QString* text :
+       {&i.Language1, &i.Language2, &i.Synonyms1, &i.Synonyms2, &i.Pronunciation1, &i.Pronunciation2, &i.Comment})
     parts << (cleaned ? writable(*text) : *text);
   parts << direction(f.hasProgress, i.Box12, i.LastLearned12, i.Counter12)
         << direction(f.hasProgress, i.Box21, i.LastLearned21, i.Counter21);

@@ -33,6 +33,15 @@ bool isDigits(QStringView text) {
   return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// The value of a run of decimal digits, or -1 (no locale-aware conversion:
+// this runs for every date of a file).
+int digitsValue(QStringView text) {
+  if (!isDigits(text)) return -1;
+  int value = 0;
+  for (const QChar c : text) value = value * 10 + (c.unicode() - u'0');
+  return value;
+}
+
 QString storedForm(const QDateTime& moment) {
   if (!moment.isValid() || moment.date().year() < 1000 || moment.date().year() > 9999) return {};
   return moment.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
@@ -45,12 +54,14 @@ bool isPlainDateTime(QStringView text, QChar separator) {
       text[16] != u':')
     return false;
   if (text.size() > 19 && !(text[19] == u'.' && isDigits(text.mid(20)))) return false;
-  if (!isDigits(text.mid(0, 4)) || !isDigits(text.mid(5, 2)) || !isDigits(text.mid(8, 2)) ||
-      !isDigits(text.mid(11, 2)) || !isDigits(text.mid(14, 2)) || !isDigits(text.mid(17, 2)))
-    return false;
-  const QDate day(text.mid(0, 4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
-  const QTime time(text.mid(11, 2).toInt(), text.mid(14, 2).toInt(), text.mid(17, 2).toInt());
-  return day.isValid() && time.isValid() && day.year() >= 1000;
+  const int year = digitsValue(text.mid(0, 4));
+  const int month = digitsValue(text.mid(5, 2));
+  const int day = digitsValue(text.mid(8, 2));
+  const int hour = digitsValue(text.mid(11, 2));
+  const int minute = digitsValue(text.mid(14, 2));
+  const int second = digitsValue(text.mid(17, 2));
+  if (year < 1000 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0) return false;
+  return QDate::isValid(year, month, day) && QTime::isValid(hour, minute, second, 0);
 }
 
 }  // namespace
@@ -135,7 +146,7 @@ class KvtmlReader {
  private:
   // The text of the current element and of every element inside it.
   QString readText();
-  qint64 readNumber() { return std::clamp<qint64>(readText().trimmed().toLongLong(), 0, INT_MAX); }
+  qint64 readNumber();
   void readInformation();
   void readIdentifiers();
   void readEntries();
@@ -146,6 +157,7 @@ class KvtmlReader {
   void readOldLesson();
   void readOldEntry();
   Translation* translation(Entry& entry, const QString& id);
+  qsizetype entryIndex(const QString& id) const;
   qsizetype newSlot(qsizetype parent, const QString& name);
   void noteEntry(const QString& entryId, qsizetype slot);
 
@@ -163,7 +175,10 @@ class KvtmlReader {
   std::vector<std::pair<QString, QString>> m_identifiers;  // id, name
   QString m_oldLanguages[2];
   std::vector<Entry> m_entries;
-  QHash<QString, qsizetype> m_entryIndex;
+  // Entries by id. Ids are nearly always their position ("0", "1", ...),
+  // which needs no table: only other ids are kept in m_otherIds.
+  std::vector<char> m_idIsPosition;
+  QHash<QString, qsizetype> m_otherIds;
   std::vector<LessonSlot> m_slots;
   std::vector<std::pair<QString, qsizetype>> m_memberships;  // entry id, slot, in file order
   QHash<QString, qsizetype> m_oldLessons;                    // lesson number of an older file -> slot
@@ -187,7 +202,10 @@ QString KvtmlReader::readText() {
         --depth;
         break;
       case QXmlStreamReader::Characters:
-        text += m_xml.text();
+        if (text.isEmpty())
+          text = m_xml.text().toString();
+        else
+          text += m_xml.text();
         if (text.size() > kLongestInputField) {
           m_tooLong = true;
           m_xml.raiseError(QStringLiteral("text too long"));
@@ -199,6 +217,14 @@ QString KvtmlReader::readText() {
     }
   }
   return text;
+}
+
+// A count or grade: 0 for anything but a number, clamped to the int range.
+qint64 KvtmlReader::readNumber() {
+  const QString text = readText();
+  const QStringView digits = QStringView(text).trimmed();
+  if (isDigits(digits) && digits.size() <= 9) return digitsValue(digits);
+  return std::clamp<qint64>(digits.toLongLong(), 0, INT_MAX);
 }
 
 void KvtmlReader::readInformation() {
@@ -240,6 +266,26 @@ Translation* KvtmlReader::translation(Entry& entry, const QString& id) {
   return &entry.translations.back();
 }
 
+// The number an id written as a plain decimal number ("0", "17", not "017")
+// stands for, or -1.
+qsizetype positionOf(QStringView id) {
+  if (id.isEmpty() || id.size() > 12 || (id.size() > 1 && id[0] == u'0')) return -1;
+  qsizetype number = 0;
+  for (const QChar c : id) {
+    if (c < u'0' || c > u'9') return -1;
+    number = number * 10 + (c.unicode() - u'0');
+  }
+  return number;
+}
+
+qsizetype KvtmlReader::entryIndex(const QString& id) const {
+  const qsizetype position = positionOf(id);
+  if (position >= 0 && position < static_cast<qsizetype>(m_idIsPosition.size()) &&
+      m_idIsPosition[static_cast<size_t>(position)])
+    return position;
+  return m_otherIds.value(id, -1);
+}
+
 void KvtmlReader::readEntries() {
   while (m_xml.readNextStartElement()) {
     if (m_xml.name() != u"entry") {
@@ -255,7 +301,12 @@ void KvtmlReader::readEntries() {
         m_xml.skipCurrentElement();
     }
     // The first entry of an id counts; a lesson names it by that id.
-    if (!m_entryIndex.contains(id)) m_entryIndex.insert(id, static_cast<qsizetype>(m_entries.size()));
+    const auto at = static_cast<qsizetype>(m_entries.size());
+    // An id met before keeps naming the earlier entry.
+    const bool isPosition = positionOf(id) == at && !m_otherIds.contains(id);
+    m_idIsPosition.resize(static_cast<size_t>(at), 0);  // entries of the older form have no id
+    m_idIsPosition.push_back(isPosition ? 1 : 0);
+    if (!isPosition && entryIndex(id) < 0) m_otherIds.insert(id, at);
     m_entries.push_back(std::move(entry));
   }
 }
@@ -335,7 +386,8 @@ void KvtmlReader::readLessons() {
         continue;
       }
       Frame& frame = frames.back();
-      if (!frame.hasContainers) m_slots[static_cast<size_t>(slotOf(frame, static_cast<qsizetype>(frames.size()) - 1))].used = true;
+      if (!frame.hasContainers)
+        m_slots[static_cast<size_t>(slotOf(frame, static_cast<qsizetype>(frames.size()) - 1))].used = true;
       frames.pop_back();
       continue;
     }
@@ -357,7 +409,8 @@ void KvtmlReader::readLessons() {
       // Names are joined only at the end, so a name after the entries or
       // the containers inside still counts.
       const QString own = readText().trimmed();
-      QString& slotName = m_slots[static_cast<size_t>(slotOf(frames.back(), static_cast<qsizetype>(frames.size()) - 1))].name;
+      QString& slotName =
+          m_slots[static_cast<size_t>(slotOf(frames.back(), static_cast<qsizetype>(frames.size()) - 1))].name;
       if (slotName.isEmpty()) slotName = own;
     } else if (name == u"entry" || name == u"containerentry") {
       const QString id = m_xml.attributes().value(QLatin1String("id")).toString().trimmed();
@@ -438,7 +491,8 @@ void KvtmlReader::readOldEntry() {
     Translation& t = entry.translations[original ? 0 : 1];
     t.comment = attributes.value(QLatin1String("r")).toString();
     t.pronunciation = attributes.value(QLatin1String("p")).toString();
-    if (const QString synonym = attributes.value(QLatin1String("y")).toString().trimmed(); !synonym.isEmpty()) t.synonyms << synonym;
+    if (const QString synonym = attributes.value(QLatin1String("y")).toString().trimmed(); !synonym.isEmpty())
+      t.synonyms << synonym;
     const QString language = attributes.value(QLatin1String("l")).toString().trimmed();
     QString& known = m_oldLanguages[original ? 0 : 1];
     if (known.isEmpty()) known = language;
@@ -470,7 +524,8 @@ std::optional<ForeignVocabulary> KvtmlReader::read(const QString& mediaFolder, Q
     if (error) *error = message;
     return std::nullopt;
   };
-  if (!m_xml.readNextStartElement() || m_xml.name() != u"kvtml") return fail(rs::format(rs::rskvtmlnotkvtml(), {m_shownName}));
+  if (!m_xml.readNextStartElement() || m_xml.name() != u"kvtml")
+    return fail(rs::format(rs::rskvtmlnotkvtml(), {m_shownName}));
   const QXmlStreamAttributes root = m_xml.attributes();
   const QString version = root.value(QLatin1String("version")).toString().trimmed();
   m_newFormat = version.startsWith(u'2');
@@ -584,9 +639,9 @@ std::optional<ForeignVocabulary> KvtmlReader::assemble(const QString& mediaFolde
 
   // Lesson of every entry: the first container naming it.
   for (const auto& [id, slot] : m_memberships) {
-    const auto found = m_entryIndex.constFind(id);
-    if (found == m_entryIndex.constEnd()) continue;
-    Entry& entry = m_entries[static_cast<size_t>(found.value())];
+    const qsizetype found = entryIndex(id);
+    if (found < 0) continue;
+    Entry& entry = m_entries[static_cast<size_t>(found)];
     if (entry.lesson < 0) entry.lesson = slot;
   }
   for (size_t i = 0; i < m_oldMembership.size() && i < m_entries.size(); ++i)
@@ -599,13 +654,13 @@ std::optional<ForeignVocabulary> KvtmlReader::assemble(const QString& mediaFolde
     return nullptr;
   };
   for (const auto& [first, second] : m_synonymPairs) {
-    const auto a = m_entryIndex.constFind(first.entry);
-    const auto b = m_entryIndex.constFind(second.entry);
-    if (a == m_entryIndex.constEnd() || b == m_entryIndex.constEnd() || first.translation != second.translation) continue;
+    const qsizetype a = entryIndex(first.entry);
+    const qsizetype b = entryIndex(second.entry);
+    if (a < 0 || b < 0 || first.translation != second.translation) continue;
     for (const int language : {0, 1}) {
       if (first.translation != ids[language]) continue;
-      Translation* x = side(m_entries[static_cast<size_t>(a.value())], language);
-      Translation* y = side(m_entries[static_cast<size_t>(b.value())], language);
+      Translation* x = side(m_entries[static_cast<size_t>(a)], language);
+      Translation* y = side(m_entries[static_cast<size_t>(b)], language);
       if (!x || !y) continue;
       // Each pair copies a text that may be long: a file naming one entry in
       // many pairs would otherwise grow far beyond its own size.
@@ -631,12 +686,12 @@ std::optional<ForeignVocabulary> KvtmlReader::assemble(const QString& mediaFolde
   std::vector<qsizetype> unplaced;
   std::vector<char> placed(m_entries.size(), 0);
   for (const auto& [id, slot] : m_memberships) {
-    const auto found = m_entryIndex.constFind(id);
-    if (found == m_entryIndex.constEnd()) continue;
-    const auto index = static_cast<size_t>(found.value());
+    const qsizetype found = entryIndex(id);
+    if (found < 0) continue;
+    const auto index = static_cast<size_t>(found);
     if (placed[index] || m_entries[index].lesson != slot) continue;
     placed[index] = 1;
-    bySlot[static_cast<size_t>(slot)].push_back(found.value());
+    bySlot[static_cast<size_t>(slot)].push_back(found);
   }
   for (size_t i = 0; i < m_entries.size(); ++i) {
     if (placed[i]) continue;
@@ -644,6 +699,7 @@ std::optional<ForeignVocabulary> KvtmlReader::assemble(const QString& mediaFolde
     (slot >= 0 ? bySlot[static_cast<size_t>(slot)] : unplaced).push_back(static_cast<qsizetype>(i));
   }
   int empty = 0;
+  vocabulary.items.reserve(m_entries.size());
   const auto take = [&](qsizetype index, const QString& lesson) {
     Entry& entry = m_entries[static_cast<size_t>(index)];
     const Translation* one = side(entry, 0);

@@ -44,10 +44,19 @@ class KvtmlCli : public ::testing::Test {
     VocabularyBuilder build(file);
     const int verbs = build.lesson("Verbs");
     const int animals = build.lesson("Animals");
-    build.item({.lesson = verbs, .language1 = "go", .language2 = "gehen", .box12 = 2, .learnedSecondsAgo12 = 2 * kDay,
+    build.item({.lesson = verbs,
+                .language1 = "go",
+                .language2 = "gehen",
+                .box12 = 2,
+                .learnedSecondsAgo12 = 2 * kDay,
                 .counter12 = 3});
-    build.item({.lesson = verbs, .language1 = "see", .language2 = "sehen", .box21 = 1, .learnedSecondsAgo21 = kDay,
-                .synonyms1 = "look", .counter21 = 8});
+    build.item({.lesson = verbs,
+                .language1 = "see",
+                .language2 = "sehen",
+                .box21 = 1,
+                .learnedSecondsAgo21 = kDay,
+                .synonyms1 = "look",
+                .counter21 = 8});
     build.item({.lesson = animals, .language1 = "cat", .language2 = "Katze", .comment = "[X] pet"});
   }
 
@@ -85,14 +94,15 @@ TEST_F(KvtmlCli, MediaInsideTheFilesFolderAreCopiedAndNothingFromOutside) {
   ASSERT_TRUE(QDir().mkpath(folder + "/pictures"));
   writeTextFile(folder + "/pictures/dog.png", "dog picture");
   writeTextFile(user.filePath("secret.png"), "not to be taken");
-  writeTextFile(folder + "/dogs.kvtml",
-                "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><name>English</name></identifier>"
-                "<identifier id=\"1\"><name>German</name></identifier></identifiers><entries>"
-                "<entry id=\"0\"><translation id=\"0\"><text>dog</text><image>pictures/dog.png</image></translation>"
-                "<translation id=\"1\"><text>Hund</text></translation></entry>"
-                "<entry id=\"1\"><translation id=\"0\"><text>spy</text><image>../secret.png</image></translation>"
-                "<translation id=\"1\"><text>Spion</text></translation></entry></entries>"
-                "<lessons><container><name>Pets</name><entry id=\"0\"/><entry id=\"1\"/></container></lessons></kvtml>");
+  writeTextFile(
+      folder + "/dogs.kvtml",
+      "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><name>English</name></identifier>"
+      "<identifier id=\"1\"><name>German</name></identifier></identifiers><entries>"
+      "<entry id=\"0\"><translation id=\"0\"><text>dog</text><image>pictures/dog.png</image></translation>"
+      "<translation id=\"1\"><text>Hund</text></translation></entry>"
+      "<entry id=\"1\"><translation id=\"0\"><text>spy</text><image>../secret.png</image></translation>"
+      "<translation id=\"1\"><text>Spion</text></translation></entry></entries>"
+      "<lessons><container><name>Pets</name><entry id=\"0\"/><entry id=\"1\"/></container></lessons></kvtml>");
   const ToolRun imported = cli({"import-kvtml", file.path(), folder + "/dogs.kvtml"});
   ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
   EXPECT_EQ(imported.out, "Imported 2 items (1 new lessons, 1 files copied).\n");
@@ -131,7 +141,8 @@ TEST_F(KvtmlCli, RefusesWhatCannotBeReadOrWrittenWithoutTouchingTheFile) {
       {{"import-kvtml", user.filePath("none.vok5"), csv}, 1, "is not a KVTML vocabulary file"},
       {{"export-kvtml", file.path()}, 2, "Usage: wortholm-cli export-kvtml FILE OUT"},
       {{"export-kvtml", file.path(), file.path(), "--overwrite"}, 1, "cannot be written"},
-      {{"export-kvtml", file.path(), file.directory() + "/./" + QFileInfo(file.path()).fileName(), "--overwrite"}, 1,
+      {{"export-kvtml", file.path(), file.directory() + "/./" + QFileInfo(file.path()).fileName(), "--overwrite"},
+       1,
        "cannot be written"},
       {{"export-kvtml", file.path(), user.path(), "--overwrite"}, 1, "is not a regular file"},
       {{"export-kvtml", file.path(), user.filePath("x.kvtml"), "--lesson", "Nope"}, 1, "no lesson \"Nope\""},

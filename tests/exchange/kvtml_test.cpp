@@ -50,8 +50,9 @@ QByteArray kvtml2(const QString& entries, const QString& lessons = {}, const QSt
 }
 
 QString pair(int id, const QString& english, const QString& german) {
-  return QStringLiteral("  <entry id=\"%1\"><translation id=\"0\"><text>%2</text></translation>"
-                        "<translation id=\"1\"><text>%3</text></translation></entry>\n")
+  return QStringLiteral(
+             "  <entry id=\"%1\"><translation id=\"0\"><text>%2</text></translation>"
+             "<translation id=\"1\"><text>%3</text></translation></entry>\n")
       .arg(id)
       .arg(english, german);
 }
@@ -61,8 +62,8 @@ QStringList texts(const ForeignVocabulary& vocabulary) {
   QStringList lines;
   for (const ForeignItem& f : vocabulary.items) {
     const TVocabularyItem& i = f.item;
-    lines << QStringList{f.lesson,         i.Language1,      i.Language2, i.Synonyms1, i.Synonyms2,
-                         i.Pronunciation1, i.Pronunciation2, i.Comment}
+    lines << QStringList{f.lesson,    i.Language1,      i.Language2,      i.Synonyms1,
+                         i.Synonyms2, i.Pronunciation1, i.Pronunciation2, i.Comment}
                  .join(u'|');
   }
   return lines;
@@ -151,11 +152,34 @@ TEST(KvtmlReader, FlattensNestedContainersInTheOrderOfTheFile) {
   // entry in no container goes into the lesson for such entries.
   EXPECT_EQ(read->lessons, (QStringList{"Book", "Book / Unit 1", "Book / Unit 2 / Verbs", "Book / Unit 2 / Empty",
                                         "Late name", rs::rskvtmlunnamedlesson(), rs::rskvtmlimportedlesson()}));
-  EXPECT_EQ(texts(*read), (QStringList{"Book|four|vier|||||", "Book / Unit 1|two|zwei|||||",
-                                       "Book / Unit 1|one|eins|||||", "Book / Unit 2 / Verbs|three|drei|||||",
-                                       QStringLiteral("Late name|five|fünf|||||"),
-                                       rs::rskvtmlimportedlesson() + "|six|sechs|||||"}));
+  EXPECT_EQ(texts(*read),
+            (QStringList{"Book|four|vier|||||", "Book / Unit 1|two|zwei|||||", "Book / Unit 1|one|eins|||||",
+                         "Book / Unit 2 / Verbs|three|drei|||||", QStringLiteral("Late name|five|fünf|||||"),
+                         rs::rskvtmlimportedlesson() + "|six|sechs|||||"}));
   EXPECT_EQ(read->skipped, 0);
+}
+
+TEST(KvtmlReader, AnEntryIdNamesTheFirstEntryWithThatId) {
+  // Ids are mostly positions, but need not be: swapped, repeated, padded.
+  const QString entries = pair(3, "first three", "a") + pair(0, "zero", "b") +
+                          QStringLiteral(
+                              "<entry id=\"007\"><translation id=\"0\"><text>padded</text></translation>"
+                              "</entry>") +
+                          pair(3, "second three", "c") +
+                          QStringLiteral(
+                              "<entry id=\"x\"><translation id=\"0\"><text>x one</text></translation>"
+                              "</entry><entry id=\"x\"><translation id=\"0\"><text>x two</text>"
+                              "</translation></entry>");
+  const QString lessons = QStringLiteral(
+      "<container><name>A</name><entry id=\"3\"/><entry id=\"x\"/><entry id=\"7\"/></container>"
+      "<container><name>B</name><entry id=\"0\"/><entry id=\"007\"/><entry id=\"2\"/></container>");
+  const auto read = readBytes(kvtml2(entries, lessons));
+  ASSERT_TRUE(read.has_value());
+  QStringList placed;
+  for (const ForeignItem& item : read->items) placed << item.lesson + ":" + item.item.Language1;
+  const QString none = rs::rskvtmlimportedlesson();
+  EXPECT_EQ(placed,
+            (QStringList{"A:first three", "A:x one", "B:zero", "B:padded", none + ":second three", none + ":x two"}));
 }
 
 TEST(KvtmlReader, DeepNestingJoinsTheLessonAtTheDeepestLevelKept) {
@@ -200,9 +224,10 @@ TEST(KvtmlReader, ReadsEveryFieldAndCopesWithMissingOnes) {
   const auto read = readBytes(kvtml2(entries, {}, synonyms));
   ASSERT_TRUE(read.has_value());
   const QString lesson = rs::rskvtmlimportedlesson();
-  EXPECT_EQ(texts(*read), (QStringList{lesson + QStringLiteral("|to run|laufen & rennen|to race||rʌn|ˈlaʊ̯fn̩|irregular\nstark"),
-                                       lesson + "|only English||||||same", lesson + "||nur Deutsch|||||de",
-                                       lesson + "|fast|schnell|quick||||", lesson + "|quick|rasch|fast||||"}));
+  EXPECT_EQ(texts(*read),
+            (QStringList{lesson + QStringLiteral("|to run|laufen & rennen|to race||rʌn|ˈlaʊ̯fn̩|irregular\nstark"),
+                         lesson + "|only English||||||same", lesson + "||nur Deutsch|||||de",
+                         lesson + "|fast|schnell|quick||||", lesson + "|quick|rasch|fast||||"}));
   EXPECT_EQ(read->lessons, QStringList{lesson});
   EXPECT_EQ(read->skipped, 2);
   EXPECT_EQ(read->skippedWhy, QStringList{rs::format(rs::rskvtmlskippedempty(), {"2"})});
@@ -237,8 +262,10 @@ TEST(KvtmlReader, GradesBecomeBoxesDatesAndCounters) {
     const char* expected;
   } cases[] = {
       {"", "", "-"},
-      {"", grade("0", "<currentgrade>3</currentgrade><count>4</count><errorcount>1</errorcount>"
-                      "<date>2024-05-01T10:20:30</date>"),
+      {"",
+       grade("0",
+             "<currentgrade>3</currentgrade><count>4</count><errorcount>1</errorcount>"
+             "<date>2024-05-01T10:20:30</date>"),
        "3/2024-05-01 10:20:30/4 0//0"},
       {grade("1", "<currentgrade>7</currentgrade><count>12</count>"), "", "0//0 1//12"},
       // Never practised: no progress in that direction.
@@ -301,7 +328,8 @@ TEST(KvtmlReader, RefusesWhatIsNoKvtmlOrBrokenWithOneMessage) {
     return rs::format(rs::rskvtmlmalformed(), {"words.kvtml", QString::number(line)});
   };
   const QByteArray longText = "<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\"><text>" +
-                              QByteArray(kLongestInputField + 1, 'x') + "</text></translation></entry></entries></kvtml>";
+                              QByteArray(kLongestInputField + 1, 'x') +
+                              "</text></translation></entry></entries></kvtml>";
   QByteArray names = "<kvtml version=\"2.0\"><entries>" + pair(0, "a", "b").toUtf8() + "</entries><lessons>";
   const QByteArray longName(kLongestInputField, 'n');
   for (int level = 0; level < 31; ++level) names += "<container><name>" + longName + "</name>";
@@ -309,11 +337,12 @@ TEST(KvtmlReader, RefusesWhatIsNoKvtmlOrBrokenWithOneMessage) {
   for (int level = 0; level < 31; ++level) names += "</container>";
   names += "</lessons></kvtml>";
   // Each pair copies the long text once more into the other entry's synonyms.
-  const QByteArray pairOfTwo = "<pair><entry id=\"0\"><translation id=\"0\"/></entry>"
-                               "<entry id=\"1\"><translation id=\"0\"/></entry></pair>";
-  const QByteArray pairs = "<kvtml version=\"2.0\"><entries>" +
-                           pair(0, QString(kLongestInputField * 3 / 5, 'p'), "x").toUtf8() + pair(1, "b", "y").toUtf8() +
-                           "</entries><synonyms>" + pairOfTwo + pairOfTwo + "</synonyms></kvtml>";
+  const QByteArray pairOfTwo =
+      "<pair><entry id=\"0\"><translation id=\"0\"/></entry>"
+      "<entry id=\"1\"><translation id=\"0\"/></entry></pair>";
+  const QByteArray pairs =
+      "<kvtml version=\"2.0\"><entries>" + pair(0, QString(kLongestInputField * 3 / 5, 'p'), "x").toUtf8() +
+      pair(1, "b", "y").toUtf8() + "</entries><synonyms>" + pairOfTwo + pairOfTwo + "</synonyms></kvtml>";
   const struct {
     const char* why;
     QByteArray bytes;
@@ -350,8 +379,7 @@ class KvtmlMedia : public ::testing::Test {
     QFile::link(root.filePath("secret.png"), folder + "/pictures/link.png");
   }
   ForeignItem readOne(const QString& translations) {
-    writeFile(folder + "/words.kvtml",
-              kvtml2("<entry id=\"0\">" + translations + "</entry>"));
+    writeFile(folder + "/words.kvtml", kvtml2("<entry id=\"0\">" + translations + "</entry>"));
     QString error;
     const auto read = readKvtmlFile(folder + "/words.kvtml", &error);
     EXPECT_TRUE(read.has_value()) << error.toStdString();
@@ -446,7 +474,8 @@ class KvtmlExportTest : public ::testing::Test {
                              "WHERE VocabularyID = %1")
                   .arg(seen));
     file.addItem(file.addLesson(QStringLiteral("Other")), QStringLiteral("x"), QStringLiteral("y"));
-    file.exec(QStringLiteral("UPDATE Vocabulary SET LessonsID = %1 WHERE Language1 = 'x'").arg(file.addLesson("Left out 2")));
+    file.exec(
+        QStringLiteral("UPDATE Vocabulary SET LessonsID = %1 WHERE Language1 = 'x'").arg(file.addLesson("Left out 2")));
     ASSERT_TRUE(db_openDatabase(file.path()));
   }
   void TearDown() override { db_free(); }
@@ -468,7 +497,8 @@ class KvtmlExportTest : public ::testing::Test {
   QString rows(const VocabularyFixture& of) const {
     return of
         .queryValue(
-            "SELECT group_concat(t, char(10)) FROM (SELECT l.Name || '|' || v.Language1 || '|' || v.Language2 || '|' || "
+            "SELECT group_concat(t, char(10)) FROM (SELECT l.Name || '|' || v.Language1 || '|' || v.Language2 || '|' "
+            "|| "
             "v.Synonyms1 || '|' || v.Synonyms2 || '|' || v.Pronunciation1 || '|' || v.Pronunciation2 || '|' || "
             "v.Comment || '|' || v.Box12 || v.Box21 || '|' || v.LastLearned12 || '|' || v.LastLearned21 || '|' || "
             "v.Counter12 || '/' || v.Counter21 AS t FROM Vocabulary v JOIN Lessons l ON v.LessonsID = l.LessonsID "
@@ -537,8 +567,13 @@ TEST(KvtmlWriter, CharactersXmlCannotCarryAreLeftOut) {
   KvtmlExport data;
   data.lessons.push_back({QStringLiteral("L\x01"), {}});
   TVocabularyItem item;
-  item.Language1 = QStringLiteral("a\x02" "b") + QChar(0xFFFF) + QChar(0xD800) + QStringLiteral("c😀");
-  item.Language2 = QStringLiteral("\x1F" "d");
+  item.Language1 = QStringLiteral(
+                       "a\x02"
+                       "b") +
+                   QChar(0xFFFF) + QChar(0xD800) + QStringLiteral("c😀");
+  item.Language2 = QStringLiteral(
+      "\x1F"
+      "d");
   data.lessons[0].items.push_back(item);
   QByteArray bytes;
   QBuffer buffer(&bytes);
