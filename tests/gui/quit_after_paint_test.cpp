@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QFile>
-#include <QStackedWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -8,7 +7,8 @@
 #include "app/ui/form_main.h"
 #include "data/database.h"
 #include "data/start_lists.h"
-#include "gui/widget_lookup.h"
+#include "app/ui/start_page.h"
+#include "dashboard/ui/dashboard_page.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
 #include "support/vocabulary_fixture.h"
@@ -65,8 +65,8 @@ TEST_F(QuitAfterPaintTest, QuitsAfterTheFirstPaintOfItsPageAndWritesNothing) {
     qputenv("WORTHOLM_QUIT_AFTER_PAINT", c.variable);
     {
       TFormMain window;
-      auto* notebook = findNamed<QStackedWidget>(window, "Notebook");
-      PaintCounter painted(notebook->widget(c.page));
+      PaintCounter painted(c.page == TFormMain::PageStart ? static_cast<QWidget*>(window.startPage())
+                                                          : static_cast<QWidget*>(window.dashboardPage()));
       window.show();
       QTimer guard;
       guard.setSingleShot(true);

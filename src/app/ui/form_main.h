@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -8,6 +9,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPlainTextEdit;
 class QStackedWidget;
 class DashboardPage;
 class EditorPage;
@@ -25,6 +27,8 @@ class TFormSearch;
 class TFormNew;
 class TFormMerge;
 class TFormSettings;
+class TFormCSVImport;
+class TFormOutput;
 
 // The main window: one page container whose visible page is the program's
 // state. A vocabulary file is open exactly while the dashboard, the editor or
@@ -51,20 +55,26 @@ public:
   // The one way the visible page changes; ends with updateMenuItems.
   void showPage(Page page);
   StartPage* startPage() const { return m_startPage; }
-  DashboardPage* dashboardPage() const { return m_dashboardPage; }
-  EditorPage* editorPage() const { return m_editorPage; }
-  LearningPage* learningPage() const { return m_learningPage; }
-  MultiEditorPage* multiEditorPage() const { return m_multiEditorPage; }
-  TFormNew* formNew() const { return m_formNew; }
-  TFormFileSettings* formFileSettings() const { return m_formFileSettings; }
-  TFormMerge* formMerge() const { return m_formMerge; }
-  TFormSettings* formSettings() const { return m_formSettings; }
-  TFormAbout* formAbout() const { return m_formAbout; }
-  TFormDiary* formDiary() const { return m_formDiary; }
-  TFormSearch* formSearch() const { return m_formSearch; }
-  TFormLessonOverview* formLessonOverview() const { return m_formLessonOverview; }
-  TFormCorrect* formCorrect() const { return m_formCorrect; }
-  TFormCharacterTable* formCharacterTable() const { return m_formCharacterTable; }
+  // The other pages and the windows are made when first asked for: the first
+  // paint needs only the start page (or the dashboard of a file named on the
+  // command line).
+  DashboardPage* dashboardPage();
+  EditorPage* editorPage();
+  LearningPage* learningPage();
+  MultiEditorPage* multiEditorPage();
+  TFormNew* formNew();
+  TFormFileSettings* formFileSettings();
+  TFormMerge* formMerge();
+  TFormSettings* formSettings();
+  TFormAbout* formAbout();
+  TFormDiary* formDiary();
+  TFormConvertVok2* formConvertVok2();
+  TFormSearch* formSearch();
+  TFormLessonOverview* formLessonOverview();
+  TFormCorrect* formCorrect();
+  TFormCharacterTable* formCharacterTable();
+  TFormCSVImport* formCsvImport();
+  TFormOutput* formOutput();
   QMenu* languageMenu() const { return m_menuLanguage; }
 
   // --- start-up and files ---
@@ -112,10 +122,17 @@ protected:
   void changeEvent(QEvent* event) override;
 
 private:
-  void connectExchangeDialogs();
   void buildMenu();
-  void wireEditingWindows();
   void wirePages();
+  // Connections of a page made on demand, to the window and to the others.
+  void wireDashboardPage();
+  void wireEditorPage();
+  void wireLearningPage();
+  void wireMultiEditorPage();
+  // Adds a page made on demand to the page container.
+  void addPage(QWidget* page);
+  // Reselects the editor's item after a tool window changed the file.
+  void reselectEditorItem();
   void retranslateUi();
   void runStartupStep(StartupStep step);
   void openFromDialog();
@@ -155,6 +172,10 @@ private:
   TFormLessonOverview* m_formLessonOverview = nullptr;
   TFormCorrect* m_formCorrect = nullptr;
   TFormCharacterTable* m_formCharacterTable = nullptr;
+  TFormCSVImport* m_formCsvImport = nullptr;
+  TFormOutput* m_formOutput = nullptr;
+  // The field the character table writes into, kept while the table does not exist yet.
+  QPointer<QPlainTextEdit> m_characterTableTarget;
   std::map<StartupStep, std::function<void()>> m_startupSteps;
   bool m_started = false;
   bool m_closeWithoutQuestion = false;

@@ -1,33 +1,10 @@
 #include "app/ui/quit_after_paint.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QStackedWidget>
 
+#include "app/ui/after_paint.h"
 #include "app/ui/form_main.h"
-
-namespace {
-
-// Quits once the watched page has been painted: the quit is queued, so the
-// paint reaches the screen first.
-class QuitOnPaint final : public QObject {
- public:
-  explicit QuitOnPaint(QWidget* page) : QObject(page) { page->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      // exit(), not quit(): quit() would close the window first, which asks and
-      // stores its geometry.
-      QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-      deleteLater();
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-}  // namespace
 
 bool quitAfterPaintRequested() { return qEnvironmentVariableIntValue("WORTHOLM_QUIT_AFTER_PAINT") == 1; }
 
@@ -36,7 +13,9 @@ void quitAfterPaint_attachToMainWindow(TFormMain& main) {
   QObject::connect(&main, &TFormMain::startupFinished, &main, [&main] {
     auto* notebook = main.findChild<QStackedWidget*>(QStringLiteral("Notebook"));
     QWidget* page = notebook ? notebook->currentWidget() : &main;
-    new QuitOnPaint(page);
+    // exit(), not quit(): quit() would close the window first, which asks and
+    // stores its geometry.
+    afterNextPaint(page, [] { QCoreApplication::exit(0); });
     page->update();
   });
 }
