@@ -1,14 +1,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
-#include <QStackedWidget>
 
 #include "base/command_line.h"
 #include "base/file_names.h"
 #include "app/console_report.h"
 #include "app/termination_signals.h"
 #include "base/messages.h"
-#include "app/ui/after_paint.h"
 #include "app/ui/form_main.h"
 #include "base/ui/icon_theme.h"
 #include "base/ui/message_boxes.h"
@@ -39,11 +37,8 @@ int main(int argc, char** argv) {
   // The program's icon lives in the fallback theme, whose index alone takes
   // longer to read than the whole start page: it is looked up once the first
   // page has been painted.
-  QObject::connect(&formMain, &TFormMain::startupFinished, &formMain, [&formMain] {
-    QWidget* page = static_cast<QStackedWidget*>(formMain.centralWidget())->currentWidget();
-    afterNextPaint(page, [] { QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.wortholm.wortholm5"))); });
-    page->update();
-  });
+  formMain.afterStartupPaint(
+      [] { QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.wortholm.wortholm5"))); });
   // Logout, shutdown and kill end the program as closing the window does.
   TerminationSignals terminationSignals;
   QObject::connect(&terminationSignals, &TerminationSignals::received, &formMain, &TFormMain::closeWithoutQuestion);

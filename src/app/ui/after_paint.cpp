@@ -16,10 +16,14 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && m_action) {
       watched->removeEventFilter(this);
-      QMetaObject::invokeMethod(this, [this, action = std::move(m_action)] {
-        action();
-        deleteLater();
-      }, Qt::QueuedConnection);
+      // Events posted now are delivered in the next turn of the loop.
+      QMetaObject::invokeMethod(
+          this,
+          [this, action = std::move(m_action)] {
+            deleteLater();
+            action();
+          },
+          Qt::QueuedConnection);
       m_action = nullptr;
     }
     return QObject::eventFilter(watched, event);

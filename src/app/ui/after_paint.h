@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// Calls `action` once, right after the next paint of `widget`: the call is
-// queued, so the painted picture reaches the screen first. Work the first
-// picture does not need waits for it this way.
+// Calls `action` once after the next paint of `widget`, in the next turn of
+// the event loop: the painted picture is on the screen by then. Work the
+// first picture does not need waits for it this way.
 void afterNextPaint(QWidget* widget, std::function<void()> action);

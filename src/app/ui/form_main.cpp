@@ -29,6 +29,7 @@
 #include "base/messages.h"
 #include "base/preferences.h"
 #include "data/start_lists.h"
+#include "app/ui/after_paint.h"
 #include "app/ui/audio_startup.h"
 #include "app/ui/language_menu.h"
 #include "app/ui/quit_after_paint.h"
@@ -486,6 +487,8 @@ void TFormMain::setStartupStep(StartupStep step, std::function<void()> action) {
   m_startupSteps[step] = std::move(action);
 }
 
+void TFormMain::afterStartupPaint(std::function<void()> action) { m_afterStartupPaint.push_back(std::move(action)); }
+
 void TFormMain::runStartupStep(StartupStep step) {
   const auto it = m_startupSteps.find(step);
   if (it != m_startupSteps.end() && it->second) it->second();
@@ -516,6 +519,14 @@ void TFormMain::initAtFirstStart() {
   m_starting = false;
   runStartupStep(StartupStep::UpdateCheck);
   Q_EMIT startupFinished();
+  if (!m_afterStartupPaint.empty()) {
+    QWidget* page = m_notebook->currentWidget();
+    afterNextPaint(page, [actions = std::move(m_afterStartupPaint)] {
+      for (const auto& action : actions) action();
+    });
+    m_afterStartupPaint.clear();
+    page->update();
+  }
 }
 
 void TFormMain::start_processCommandLine() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -81,6 +82,9 @@ public:
   // Runs once, on the first activation (tests call it directly).
   void initAtFirstStart();
   void setStartupStep(StartupStep step, std::function<void()> action);
+  // Work the first picture does not need: runs once the page shown at the
+  // end of start-up has been painted.
+  void afterStartupPaint(std::function<void()> action);
   // Opens a vocabulary file and shows its dashboard; the direction is handed
   // to the dashboard (0: the direction stored in the file). False when the
   // file was refused; the start page then stays and nothing is open.
@@ -177,6 +181,7 @@ private:
   // The field the character table writes into, kept while the table does not exist yet.
   QPointer<QPlainTextEdit> m_characterTableTarget;
   std::map<StartupStep, std::function<void()>> m_startupSteps;
+  std::vector<std::function<void()>> m_afterStartupPaint;
   bool m_started = false;
   bool m_closeWithoutQuestion = false;
   bool m_starting = false;
