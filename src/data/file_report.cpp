@@ -104,6 +104,34 @@ DirectionReport db_directionReport(int direction, int days) {
 
 int db_countLessons() { return countOf("select count(*) from Lessons"); }
 
+void db_getLessonNamesAndIds(QStringList& names, std::vector<std::int64_t>& ids) {
+  dbx::guarded(0, [&] {
+    SQLite::Statement query(dbx::connection(), "select Name, LessonsID from Lessons order by Name asc");
+    while (query.executeStep()) {
+      names << dbx::text(query.getColumn(0));
+      ids.push_back(query.getColumn(1).getInt64());
+    }
+    return 0;
+  });
+}
+
+std::vector<QStringList> db_loadTextRows(const QString& sql) {
+  return dbx::guarded(std::vector<QStringList>(), [&] {
+    SQLite::Statement query(dbx::connection(), sql.toStdString());
+    const int count = query.getColumnCount();
+    std::vector<SQLite::Column> columns;  // one object per column serves every row
+    std::vector<QStringList> rows;
+    while (query.executeStep()) {
+      if (columns.empty())
+        for (int i = 0; i < count; ++i) columns.push_back(query.getColumn(i));
+      QStringList& row = rows.emplace_back();
+      row.reserve(count);
+      for (const SQLite::Column& column : columns) row.append(dbx::text(column));
+    }
+    return rows;
+  });
+}
+
 QStringList db_integrityProblems() {
   return dbx::guarded(QStringList{QStringLiteral("integrity check failed")}, [&] {
     SQLite::Statement query(dbx::connection(), "PRAGMA integrity_check");

@@ -4,11 +4,12 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 // Facts and checks of the open vocabulary file beyond what the windows show:
-// the card boxes of a direction, the queue forecast of the next days and the
-// consistency checks of the command-line tool. Errors are shown and the
+// the card boxes of a direction, the queue forecast of the next days, the
+// consistency checks of the command-line tool and the rows of the exports. Errors are shown and the
 // default returned, as everywhere in the data layer.
 
 // Items in the queue of a direction at a local wall-clock moment
@@ -28,6 +29,11 @@ struct DirectionReport {
 };
 DirectionReport db_directionReport(int direction, int days);
 int db_countLessons();
+// The lessons' stored names in name order, and their IDs beside them.
+void db_getLessonNamesAndIds(QStringList& names, std::vector<std::int64_t>& ids);
+// Every row of a statement the program composed, each column as text (NULL
+// as a null string), for the exports.
+std::vector<QStringList> db_loadTextRows(const QString& sql);
 
 // SQLite's integrity check: empty when the file is sound, else its lines.
 QStringList db_integrityProblems();

@@ -5,6 +5,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <array>
+#include <vector>
 
 #include "data/connection.h"
 #include "data/definitions.h"
@@ -22,7 +23,13 @@ public:
   void readPreview(SQLite::Statement& query, TPreviewItem& item) const;
 
 private:
+  const SQLite::Column& column(SQLite::Statement& query, int field) const;
+
   std::array<int, 18> m_index{};
+  // A column object reads whatever row the statement is on, so one per
+  // column serves every row; each new one would count references to the
+  // statement twice (atomically), a large share of reading many rows.
+  mutable std::vector<SQLite::Column> m_columns;
 };
 
 // Reads VocabularyID, Name, Language1, Language2, Synonyms1, Synonyms2,
@@ -34,6 +41,7 @@ public:
 
 private:
   std::array<int, 7> m_index{};
+  mutable std::vector<SQLite::Column> m_columns;  // as in VocabularyColumns
 };
 
 }  // namespace dbx
