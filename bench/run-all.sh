@@ -137,10 +137,16 @@ html_rows() {
   ours=$(awk -F, '$1 == "\"BM_ExportHtml_median\"" { t = $4; u = $5;
       if (u == "ns") t /= 1e6; else if (u == "us") t /= 1e3; else if (u == "s") t *= 1e3; printf "%.1f", t }' \
       "$data/export-html.csv")
-  # The tool reads the same rows and writes them as an HTML table.
-  printf '.mode html\n.once %s\n%s\n' "$data/export-sqlite3.html" \
-    "select Language1, Language2, Comment from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID order by Name, VocabularyID;" \
-    > "$data/export_html.sql"
+  # The tool does what the export window does: it lists the lessons with
+  # their counts, reads the grid's eight fields of every item in lesson order
+  # (held in memory, as the window holds its grid) and writes three of them as
+  # an HTML table.
+  { head -1 "$src/bench/sql/lesson_table.sql"
+    printf '.mode html\n.once %s\n' "$data/export-sqlite3.html"
+    echo "with grid as materialized (select Vocabulary.LessonsID, Language1, Language2, Synonyms1, Synonyms2,"
+    echo "  Pronunciation1, Pronunciation2, Comment from Vocabulary, Lessons"
+    echo "  where Vocabulary.LessonsID = Lessons.LessonsID order by Name asc, VocabularyID asc)"
+    echo "select Language1, Language2, Comment from grid;"; } > "$data/export_html.sql"
   local r=()
   for ((i = 0; i < runs; i++)); do
     r+=($(( $(bench_cpu_ms sqlite3 "$large" -init "$data/export_html.sql" .quit) - $(bench_cpu_ms sqlite3 "$large" .quit) )))

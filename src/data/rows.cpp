@@ -86,7 +86,17 @@ void DuplicateColumns::read(SQLite::Statement& query, TDuplicateItem& item) cons
   if (m_columns.empty())
     for (const int index : m_index) m_columns.push_back(query.getColumn(index));
   item.VocabularyID = m_columns[0].getInt64();
-  item.LessonName = text(m_columns[1]);
+  const char* name = m_columns[1].getText(nullptr);
+  if (!name) {
+    item.LessonName = QString();
+  } else {
+    const QByteArrayView bytes(name);
+    if (m_lastName.isNull() || bytes != m_lastNameBytes) {
+      m_lastNameBytes = bytes.toByteArray();
+      m_lastName = QString::fromUtf8(bytes);
+    }
+    item.LessonName = m_lastName;
+  }
   item.Language1 = text(m_columns[2]);
   item.Language2 = text(m_columns[3]);
   item.Synonyms1 = text(m_columns[4]);

@@ -2,6 +2,9 @@
 
 // Internal to the data layer: reading rows into the records.
 
+#include <QByteArray>
+#include <QString>
+
 #include <SQLiteCpp/Statement.h>
 
 #include <array>
@@ -42,6 +45,10 @@ public:
 private:
   std::array<int, 7> m_index{};
   mutable std::vector<SQLite::Column> m_columns;  // as in VocabularyColumns
+  // The rows come lesson by lesson: a name equal to the previous row's is
+  // shared with it instead of being made again.
+  mutable QByteArray m_lastNameBytes;
+  mutable QString m_lastName;
 };
 
 }  // namespace dbx
