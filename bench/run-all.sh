@@ -51,13 +51,22 @@ cli_rows() {
   { cat "$sql/open_validate.sql"
     awk -v a="$q12" -v b="$q21" '/^@IN_QUEUE:12@$/ { print a; next } /^@IN_QUEUE:21@$/ { print b; next } { print }' \
       "$sql/console_report.sql"; } > "$data/report.sql"
-  { cat "$data/report.sql"
-    for d in 12 21; do
-      echo "select Box$d, count(*) from Vocabulary group by Box$d;"
-      echo "select count(*) from Vocabulary where LastLearned$d <> '' group by date(LastLearned$d);"
-    done
+  # The JSON report opens the file once and reads every item once per
+  # direction (boxes, unlearned, the second each item joins the queue); the
+  # tool counts the boxes and the unlearned and groups the items by the day
+  # of their last learning, which is the work of that pass in SQL.
+  { cat "$sql/open_validate.sql"
+    echo "SELECT Value FROM Settings WHERE name='Title';"
+    echo "SELECT Value FROM Settings WHERE name='DescriptionLanguage1';"
+    echo "SELECT Value FROM Settings WHERE name='DescriptionLanguage2';"
     echo "select count(*) from Lessons;"
-    echo "SELECT Value FROM Settings WHERE name='Title';"; } > "$data/report_json.sql"
+    echo "SELECT COUNT(*) FROM Vocabulary, Lessons WHERE Vocabulary.LessonsID = Lessons.LessonsID;"
+    echo 'SELECT COUNT(*) FROM Vocabulary WHERE Comment LIKE "%[X]%";'
+    for d in 12 21; do
+      echo "select Box$d, count(*) from Vocabulary, Lessons where Lessons.LessonsID = Vocabulary.LessonsID group by Box$d;"
+      echo "select count(*) from Vocabulary where LastLearned$d = '';"
+      echo "select count(*) from Vocabulary where LastLearned$d <> '' group by date(LastLearned$d);"
+    done; } > "$data/report_json.sql"
   { cat "$sql/open_validate.sql"; cat "$sql/lesson_table.sql" | head -1; } > "$data/lessons.sql"
   { cat "$sql/open_validate.sql"
     echo "PRAGMA integrity_check;"
@@ -72,7 +81,8 @@ cli_rows() {
 
   read -r o r <<< "$(interleaved "\"$cli\" report \"$large\"" "sqlite3 \"$large\" < \"$data/report.sql\"")"
   bench_ratio "wortholm-cli report, 100,000 items (CPU, process)" "$o" "$r" sqlite3 1.2
-  read -r o r <<< "$(interleaved "\"$app\" -c \"$large\"" "sqlite3 \"$large\" < \"$data/report.sql\"")"
+  # The file comes first: "wortholm5 -c FILE" would report on a file named "-c".
+  read -r o r <<< "$(interleaved "\"$app\" \"$large\" -c" "sqlite3 \"$large\" < \"$data/report.sql\"")"
   bench_ratio "console report (wortholm5 -c), 100,000 items (CPU, process)" "$o" "$r" sqlite3 1.2
   read -r o r <<< "$(interleaved "\"$cli\" report --json \"$large\"" "sqlite3 \"$large\" < \"$data/report_json.sql\"")"
   bench_ratio "wortholm-cli report --json, 100,000 items (CPU, process)" "$o" "$r" sqlite3 1.2
@@ -154,10 +164,16 @@ html_rows() {
   ours=$(awk -F, '$1 == "\"BM_ExportHtml_median\"" { t = $4; u = $5;
       if (u == "ns") t /= 1e6; else if (u == "us") t /= 1e3; else if (u == "s") t *= 1e3; printf "%.1f", t }' \
       "$data/export-html.csv")
-  # The tool reads the same rows and writes them as an HTML table.
-  printf '.mode html\n.once %s\n%s\n' "$data/export-sqlite3.html" \
-    "select Language1, Language2, Comment from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID order by Name, VocabularyID;" \
-    > "$data/export_html.sql"
+  # The tool does what the export window does: it lists the lessons with
+  # their counts, reads the grid's eight fields of every item in lesson order
+  # (held in memory, as the window holds its grid) and writes three of them as
+  # an HTML table.
+  { head -1 "$src/bench/sql/lesson_table.sql"
+    printf '.mode html\n.once %s\n' "$data/export-sqlite3.html"
+    echo "with grid as materialized (select Vocabulary.LessonsID, Language1, Language2, Synonyms1, Synonyms2,"
+    echo "  Pronunciation1, Pronunciation2, Comment from Vocabulary, Lessons"
+    echo "  where Vocabulary.LessonsID = Lessons.LessonsID order by Name asc, VocabularyID asc)"
+    echo "select Language1, Language2, Comment from grid;"; } > "$data/export_html.sql"
   local r=()
   for ((i = 0; i < runs; i++)); do
     r+=($(( $(bench_cpu_ms sqlite3 "$large" -init "$data/export_html.sql" .quit) - $(bench_cpu_ms sqlite3 "$large" .quit) )))

@@ -44,7 +44,8 @@ peak_kb=$( { WH_BENCH_GROUP=$group /usr/bin/time -v "$build/bench/multi_editor_b
   awk -F: '/Maximum resident set size/ { gsub(/ /, "", $2); print $2 }' "$data/multieditor-time.log")
 
 # sqlite3: the statement of the load on each file, CPU time of 5 runs minus
-# the process alone; median of 3.
+# the process alone; median of 3. The editor opens every file with the
+# program's checks (bench/sql/open_validate.sql), so the tool runs them too.
 cpu() {
   local TIMEFORMAT='%3U %3S' out
   out=$( { time sqlite3 "$@" > /dev/null 2>&1; } 2>&1 )
@@ -54,7 +55,10 @@ k=5
 script=$data/multieditor_load.sql
 : > "$script"
 for ((i = 0; i < k; i++)); do
-  for f in "${files[@]}"; do printf '.open %s\n' "$f"; cat "$src/bench/sql/load_all_with_lesson.sql"; done
+  for f in "${files[@]}"; do
+    printf '.open %s\n' "$f"
+    cat "$src/bench/sql/open_validate.sql" "$src/bench/sql/load_all_with_lesson.sql"
+  done
 done >> "$script"
 printf '.open %s\nselect 1;\n' "${files[0]}" > "$data/multieditor_base.sql"
 runs=()

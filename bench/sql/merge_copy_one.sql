@@ -1,8 +1,8 @@
 INSERT INTO main.Lessons (Name) SELECT Name FROM @S@.Lessons;
 INSERT INTO temp.map SELECT o.LessonsID, m.LessonsID FROM @S@.Lessons o JOIN main.Lessons m ON m.Name = o.Name;
 INSERT INTO main.Vocabulary (LessonsID, Language1, Language2, Synonyms1, Synonyms2, Pronunciation1, Pronunciation2, Comment, ImageFilename, PronunciationFilename1, PronunciationFilename2, Box12, Box21, LastLearned12, LastLearned21, Counter12, Counter21)
-  SELECT CASE WHEN v.LessonsID IS NULL OR v.LessonsID = -1 THEN v.LessonsID ELSE map.new END, Language1, Language2, Synonyms1, Synonyms2, Pronunciation1, Pronunciation2, Comment, ImageFilename, PronunciationFilename1, PronunciationFilename2, Box12, Box21, LastLearned12, LastLearned21, Counter12, Counter21
-  FROM @S@.Vocabulary v LEFT JOIN temp.map ON map.old = v.LessonsID;
+  SELECT CASE WHEN v.LessonsID IS NULL OR v.LessonsID = -1 THEN v.LessonsID ELSE map.new END, CAST(v.Language1 AS TEXT), CAST(v.Language2 AS TEXT), CAST(v.Synonyms1 AS TEXT), CAST(v.Synonyms2 AS TEXT), CAST(v.Pronunciation1 AS TEXT), CAST(v.Pronunciation2 AS TEXT), CAST(v.Comment AS TEXT), CAST(v.ImageFilename AS TEXT), CAST(v.PronunciationFilename1 AS TEXT), CAST(v.PronunciationFilename2 AS TEXT), CAST(v.Box12 AS INTEGER), CAST(v.Box21 AS INTEGER), CAST(v.LastLearned12 AS TEXT), CAST(v.LastLearned21 AS TEXT), CAST(v.Counter12 AS INTEGER), CAST(v.Counter21 AS INTEGER)
+  FROM @S@.Vocabulary v LEFT JOIN temp.map ON map.old = v.LessonsID ORDER BY v.rowid;
 INSERT INTO main.Statistics (LessonsID, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong, NumberAccepted, Method, Type, QueryType, Direction)
-  SELECT CASE WHEN s.LessonsID IS NULL OR s.LessonsID = -1 THEN s.LessonsID ELSE map.new END, Datetime, Duration, NumberTotal, NumberCorrect, NumberWrong, NumberAccepted, Method, Type, QueryType, Direction
-  FROM @S@.Statistics s LEFT JOIN temp.map ON map.old = s.LessonsID;
+  SELECT CASE WHEN s.LessonsID IS NULL OR s.LessonsID = -1 THEN s.LessonsID ELSE map.new END, CAST(s.Datetime AS TEXT), CAST(s.Duration AS INTEGER), CAST(s.NumberTotal AS INTEGER), CAST(s.NumberCorrect AS INTEGER), CAST(s.NumberWrong AS INTEGER), CAST(s.NumberAccepted AS INTEGER), CAST(s.Method AS INTEGER), CAST(s.Type AS INTEGER), CAST(s.QueryType AS INTEGER), CAST(s.Direction AS INTEGER)
+  FROM @S@.Statistics s LEFT JOIN temp.map ON map.old = s.LessonsID ORDER BY s.rowid;

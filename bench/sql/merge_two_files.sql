@@ -1,7 +1,16 @@
 -- The rows the merge copies, with the same lesson ID translation, done by the
 -- sqlite3 tool in one transaction: @A@ and @B@ are the two input files.
+-- The merge checks every input first (lesson names, rows pointing at lessons
+-- that do not exist) and normalises each value to its column's kind (CAST);
+-- the tool does the same work.
 ATTACH '@A@' AS a;
 ATTACH '@B@' AS b;
+SELECT LessonsID, Name FROM a.Lessons;
+SELECT DISTINCT LessonsID FROM a.Vocabulary WHERE LessonsID IS NOT NULL AND LessonsID <> -1 AND LessonsID NOT IN (SELECT LessonsID FROM a.Lessons);
+SELECT DISTINCT LessonsID FROM a.Statistics WHERE LessonsID IS NOT NULL AND LessonsID <> -1 AND LessonsID NOT IN (SELECT LessonsID FROM a.Lessons);
+SELECT LessonsID, Name FROM b.Lessons;
+SELECT DISTINCT LessonsID FROM b.Vocabulary WHERE LessonsID IS NOT NULL AND LessonsID <> -1 AND LessonsID NOT IN (SELECT LessonsID FROM b.Lessons);
+SELECT DISTINCT LessonsID FROM b.Statistics WHERE LessonsID IS NOT NULL AND LessonsID <> -1 AND LessonsID NOT IN (SELECT LessonsID FROM b.Lessons);
 BEGIN;
 CREATE TABLE Lessons (LessonsID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT);
 CREATE TABLE Settings (SettingsID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Value TEXT);

@@ -31,10 +31,14 @@ int main(int argc, char** argv) {
   // entry and icon; the icon itself comes from the installed theme.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.wortholm.wortholm5"));
   pinIconTheme();
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.wortholm.wortholm5")));
   MessageBoxes boxes;
   setMessageInterface(&boxes);
   TFormMain formMain;
+  // The program's icon lives in the fallback theme, whose index alone takes
+  // longer to read than the whole start page: it is looked up once the first
+  // page has been painted.
+  formMain.afterStartupPaint(
+      [] { QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.wortholm.wortholm5"))); });
   // Logout, shutdown and kill end the program as closing the window does.
   TerminationSignals terminationSignals;
   QObject::connect(&terminationSignals, &TerminationSignals::received, &formMain, &TFormMain::closeWithoutQuestion);

@@ -13,6 +13,7 @@
 #include "cli/cli.h"
 #include "cli/collected_messages.h"
 #include "data/database.h"
+#include "data/file_report.h"
 #include "data/lessons.h"
 #include "exchange/conversion_rules.h"
 #include "exchange/csv_reader.h"
@@ -176,9 +177,8 @@ int exportCsv(const QStringList& args) {
   if (!openVocabularyFile(vocabulary)) return kFailure;
   CollectedMessages messages;
   QStringList lessonNames;
-  db_getLessonNames(lessonNames);
   std::vector<std::int64_t> lessonIds;
-  for (const QString& name : lessonNames) lessonIds.push_back(db_getLessonID(name));
+  db_getLessonNamesAndIds(lessonNames, lessonIds);
   const QStringList wanted = parsed->values(QStringLiteral("lesson"));
   std::vector<char> checked(lessonNames.size(), wanted.isEmpty() ? 1 : 0);
   for (const QString& name : wanted) {
@@ -190,15 +190,15 @@ int exportCsv(const QStringList& args) {
     }
     checked[static_cast<size_t>(at)] = 1;
   }
-  const std::vector<QStringList> rows = export_loadVocabularyRows(lessonIds, lessonNames, checked);
+  // Only the fields that are written are read.
+  const std::vector<QStringList> rows = export_loadVocabularyRows(lessonIds, lessonNames, checked, fields);
   db_free();
   if (!messages.texts().isEmpty()) {
     printCollected(messages);
     return kFailure;
   }
   StagedFile file(output);
-  const std::vector<char> all(rows.size(), 1);
-  if (!file.open() || !export_writeCsv(file.device(), export_selectedValues(rows, all, fields), *separator) ||
+  if (!file.open() || !export_writeCsv(file.device(), rows, *separator) ||
       !file.commit()) {
     printFileError(output, file.errorString());
     return kFailure;

@@ -28,14 +28,17 @@ namespace cli {
 
 namespace {
 
+constexpr int kForecastDays = 30;
+
 QJsonObject directionObject(int direction) {
+  const DirectionReport report = db_directionReport(direction, kForecastDays);
   QJsonArray boxes;
-  for (int count : db_countBoxes(direction)) boxes.append(count);
+  for (int count : report.boxes) boxes.append(count);
   QJsonArray forecast;
-  for (int count : db_queueForecast(direction, 30)) forecast.append(count);
+  for (int count : report.forecast) forecast.append(count);
   return {{QStringLiteral("boxes"), boxes},
-          {QStringLiteral("due"), db_countInQueue(direction)},
-          {QStringLiteral("unlearned"), db_countUnlearned(direction)},
+          {QStringLiteral("due"), report.due},
+          {QStringLiteral("unlearned"), report.unlearned},
           {QStringLiteral("forecast"), forecast}};
 }
 
@@ -50,13 +53,10 @@ int report(const QStringList& args) {
     return printConsoleReport(path, false) ? kOk : kFailure;
   }
 
-  TVocabularyFileInfos infos;
-  {
-    CollectedMessages quiet;
-    if (QFileInfo(path).isFile()) setVocabularyFileInfos(path, infos, false);
-  }
-  if (infos.TotalItems < 0) {
-    if (openVocabularyFile(path)) db_free();  // says why it cannot be read
+  // The file is opened once, with the checks of every open; a file the
+  // program could not write to is refused as the text report refuses it.
+  if (QFileInfo(path).isFile() && !isWritableVocabularyFile(path)) {
+    printOut(QStringLiteral("Error: The file is read-only."));
     return kFailure;
   }
   if (!openVocabularyFile(path)) return kFailure;
@@ -64,11 +64,11 @@ int report(const QStringList& args) {
       {QStringLiteral("file"), shownFileName(path)},
       {QStringLiteral("size"), static_cast<qint64>(QFileInfo(path).size())},
       {QStringLiteral("title"), db_getSetting(QStringLiteral("Title"))},
-      {QStringLiteral("language1"), infos.Language1Name},
-      {QStringLiteral("language2"), infos.Language2Name},
+      {QStringLiteral("language1"), getLanguageDescription(true)},
+      {QStringLiteral("language2"), getLanguageDescription(false)},
       {QStringLiteral("lessons"), db_countLessons()},
-      {QStringLiteral("items"), infos.TotalItems},
-      {QStringLiteral("marked"), infos.TotalMarked},
+      {QStringLiteral("items"), db_countVocabulary()},
+      {QStringLiteral("marked"), db_countMarkedVocabulary()},
       {QStringLiteral("directions"),
        QJsonObject{{QStringLiteral("1->2"), directionObject(1)}, {QStringLiteral("2->1"), directionObject(2)}}}};
   db_free();

@@ -26,7 +26,8 @@ inline constexpr int kBusyTimeoutMs = 5000;
 
 // Opens a connection with double-quoted string literals enabled, which the
 // file's statements rely on, with the file's triggers, views and schema
-// functions switched off and a busy timeout of kBusyTimeoutMs.
+// functions switched off, a busy timeout of kBusyTimeoutMs and no locking of
+// its own: a connection belongs to the thread that opened it.
 std::unique_ptr<SQLite::Database> openConnection(const QString& name, int flags);
 
 // Whether an error is another connection's lock (busy or locked).
@@ -37,7 +38,9 @@ bool isBusyError(const std::exception& error);
 QString writeErrorMessage(const std::exception& error);
 
 inline QString text(const SQLite::Column& column) {
-  return column.isNull() ? QString() : QString::fromUtf8(column.getText());
+  // One call into the library per value: NULL comes back as no text.
+  const char* value = column.getText(nullptr);
+  return value ? QString::fromUtf8(value) : QString();
 }
 
 inline void bind(SQLite::Statement& query, const char* name, const QString& value) {

@@ -41,7 +41,9 @@ std::unique_ptr<SQLite::Database> openConnection(const QString& name, int flags)
   // UTF-8 reaches the same file the folder listing showed.
   const QByteArray path = name.startsWith(QLatin1Char(':')) ? name.toUtf8() : QFile::encodeName(name);
   // Another program holding the file briefly makes us wait instead of failing.
-  auto database = std::make_unique<SQLite::Database>(path.constData(), flags, kBusyTimeoutMs);
+  // Each connection is used by the thread that opened it alone, so SQLite
+  // need not lock it around every call (a large share of reading rows).
+  auto database = std::make_unique<SQLite::Database>(path.constData(), flags | SQLITE_OPEN_NOMUTEX, kBusyTimeoutMs);
   sqlite3* handle = database->getHandle();
   sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);

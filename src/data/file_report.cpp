@@ -2,6 +2,9 @@
 
 #include "data/connection.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 // The queue rule of db_countInQueue with the moment bound instead of "now".
@@ -35,22 +38,6 @@ std::vector<qint64> ids(const char* sql) {
 
 }  // namespace
 
-std::array<int, 5> db_countBoxes(int direction) {
-  return dbx::guarded(std::array<int, 5>{-1, -1, -1, -1, -1}, [&] {
-    const std::string box = direction == 1 ? "Box12" : "Box21";
-    SQLite::Statement query(dbx::connection(), "select Vocabulary." + box + ", count(*) from Vocabulary, Lessons where "
-                                                   "Lessons.LessonsID = Vocabulary.LessonsID group by Vocabulary." + box);
-    std::array<int, 5> counts{};
-    while (query.executeStep()) {
-      const SQLite::Column column = query.getColumn(0);
-      if (!column.isInteger()) continue;
-      const long long b = column.getInt64();
-      if (b >= 1 && b <= 5) counts[static_cast<size_t>(b - 1)] = query.getColumn(1).getInt();
-    }
-    return counts;
-  });
-}
-
 int db_countInQueueAt(int direction, const QString& moment) {
   return dbx::guarded(-1, [&] {
     SQLite::Statement query(dbx::connection(), inQueueAt(direction == 1));
@@ -59,29 +46,91 @@ int db_countInQueueAt(int direction, const QString& moment) {
   });
 }
 
-std::vector<int> db_queueForecast(int direction, int days) {
-  return dbx::guarded(std::vector<int>(), [&] {
-    // The day ends are computed by SQLite in local time, as every date of the file.
-    SQLite::Statement now(dbx::connection(), "select datetime(\"now\",\"localtime\")");
+DirectionReport db_directionReport(int direction, int days) {
+  return dbx::guarded(DirectionReport{}, [&] {
+    const std::string box = direction == 1 ? "v.Box12" : "v.Box21";
+    const std::string last = direction == 1 ? "v.LastLearned12" : "v.LastLearned21";
+    // One pass over the items. SQLite itself decides each part of the rules:
+    // the box (as "group by" and "case" compare it), the whole seconds of the
+    // last learning, and whether the item is unlearned.
+    SQLite::Statement query(
+        dbx::connection(),
+        "select " + box + ", l.LessonsID is not null, case(" + box +
+            ") when 5 then 1 when 4 then 3 when 3 then 9 when 2 then 27 when 1 then 81 end, strftime(\"%s\", " + last +
+            "), " + last + " = \"\" from Vocabulary as v left join Lessons as l on l.LessonsID = v.LessonsID");
+    DirectionReport report;
+    report.boxes.fill(0);
+    // The second from which each item is in the queue. The queue rule,
+    // round((moment - learned) / 86400, 4) - days > 0, holds for whole
+    // seconds exactly from learned + days * 86400 + 5 on: 4 seconds are
+    // 0.0000463 days and round to 0, 5 seconds are 0.0000579 and round up.
+    std::vector<std::int64_t> entries;
+    while (query.executeStep()) {
+      const SQLite::Column boxValue = query.getColumn(0);
+      if (query.getColumn(1).getInt() != 0 && boxValue.isInteger()) {
+        const long long b = boxValue.getInt64();
+        if (b >= 1 && b <= 5) ++report.boxes[static_cast<size_t>(b - 1)];
+      }
+      const SQLite::Column interval = query.getColumn(2);
+      const SQLite::Column learned = query.getColumn(3);
+      if (!interval.isNull() && !learned.isNull())
+        entries.push_back(learned.getInt64() + interval.getInt64() * 86400 + 5);
+      if (query.getColumn(4).getInt() != 0) ++report.unlearned;
+    }
+    std::sort(entries.begin(), entries.end());
+    const auto inQueueAt = [&](std::int64_t second) {
+      return static_cast<int>(std::upper_bound(entries.begin(), entries.end(), second) - entries.begin());
+    };
+    // The moments in local time, as every date of the file: now, and the end
+    // of each day from today on.
+    SQLite::Statement now(dbx::connection(), "select strftime(\"%s\", datetime(\"now\", \"localtime\"))");
     now.executeStep();
-    QString previousMoment = dbx::text(now.getColumn(0));
-    int previous = db_countInQueueAt(direction, previousMoment);
-    std::vector<int> forecast;
+    int previous = inQueueAt(now.getColumn(0).getInt64());
+    report.due = previous;
+    SQLite::Statement end(dbx::connection(), "select strftime(\"%s\", date(\"now\", \"localtime\", ?) || \" 23:59:59\")");
     for (int day = 0; day < days; ++day) {
-      SQLite::Statement end(dbx::connection(), "select date(\"now\",\"localtime\",?) || \" 23:59:59\"");
+      end.reset();
       dbx::bind(end, 1, QStringLiteral("+%1 days").arg(day));
       end.executeStep();
-      const int count = db_countInQueueAt(direction, dbx::text(end.getColumn(0)));
+      const int count = inQueueAt(end.getColumn(0).getInt64());
       // The rule only grows with time, so the difference is the number that
       // joins the queue that day.
-      forecast.push_back(count - previous);
+      report.forecast.push_back(count - previous);
       previous = count;
     }
-    return forecast;
+    return report;
   });
 }
 
 int db_countLessons() { return countOf("select count(*) from Lessons"); }
+
+void db_getLessonNamesAndIds(QStringList& names, std::vector<std::int64_t>& ids) {
+  dbx::guarded(0, [&] {
+    SQLite::Statement query(dbx::connection(), "select Name, LessonsID from Lessons order by Name asc");
+    while (query.executeStep()) {
+      names << dbx::text(query.getColumn(0));
+      ids.push_back(query.getColumn(1).getInt64());
+    }
+    return 0;
+  });
+}
+
+std::vector<QStringList> db_loadTextRows(const QString& sql) {
+  return dbx::guarded(std::vector<QStringList>(), [&] {
+    SQLite::Statement query(dbx::connection(), sql.toStdString());
+    const int count = query.getColumnCount();
+    std::vector<SQLite::Column> columns;  // one object per column serves every row
+    std::vector<QStringList> rows;
+    while (query.executeStep()) {
+      if (columns.empty())
+        for (int i = 0; i < count; ++i) columns.push_back(query.getColumn(i));
+      QStringList& row = rows.emplace_back();
+      row.reserve(count);
+      for (const SQLite::Column& column : columns) row.append(dbx::text(column));
+    }
+    return rows;
+  });
+}
 
 QStringList db_integrityProblems() {
   return dbx::guarded(QStringList{QStringLiteral("integrity check failed")}, [&] {

@@ -40,11 +40,17 @@ VocabularyColumns::VocabularyColumns(SQLite::Statement& query) {
   for (std::size_t i = 0; i < kVocabularyColumns.size(); ++i) m_index[i] = firstColumn(query, kVocabularyColumns[i]);
 }
 
+const SQLite::Column& VocabularyColumns::column(SQLite::Statement& query, int field) const {
+  if (m_columns.empty())  // at the first row: a column object needs one
+    for (const int index : m_index) m_columns.push_back(query.getColumn(index));
+  return m_columns[static_cast<std::size_t>(field)];
+}
+
 void VocabularyColumns::read(SQLite::Statement& query, TVocabularyItem& item) const {
-  auto t = [&](int i) { return text(query.getColumn(m_index[i])); };
-  auto n = [&](int i) { return clampedInt(query.getColumn(m_index[i])); };
-  item.VocabularyID = query.getColumn(m_index[0]).getInt64();
-  item.LessonsID = query.getColumn(m_index[1]).getInt64();
+  auto t = [&](int i) { return text(column(query, i)); };
+  auto n = [&](int i) { return clampedInt(column(query, i)); };
+  item.VocabularyID = column(query, 0).getInt64();
+  item.LessonsID = column(query, 1).getInt64();
   item.Language1 = t(2);
   item.Language2 = t(3);
   item.Synonyms1 = t(4);
@@ -64,12 +70,12 @@ void VocabularyColumns::read(SQLite::Statement& query, TVocabularyItem& item) co
 }
 
 void VocabularyColumns::readPreview(SQLite::Statement& query, TPreviewItem& item) const {
-  item.VocabularyID = query.getColumn(m_index[0]).getInt64();
-  item.LessonsID = query.getColumn(m_index[1]).getInt64();
-  item.Language1 = text(query.getColumn(m_index[2]));
-  item.Language2 = text(query.getColumn(m_index[3]));
-  item.Box12 = query.getColumn(m_index[12]).getInt();
-  item.Box21 = query.getColumn(m_index[13]).getInt();
+  item.VocabularyID = column(query, 0).getInt64();
+  item.LessonsID = column(query, 1).getInt64();
+  item.Language1 = text(column(query, 2));
+  item.Language2 = text(column(query, 3));
+  item.Box12 = column(query, 12).getInt();
+  item.Box21 = column(query, 13).getInt();
 }
 
 DuplicateColumns::DuplicateColumns(SQLite::Statement& query) {
@@ -77,13 +83,25 @@ DuplicateColumns::DuplicateColumns(SQLite::Statement& query) {
 }
 
 void DuplicateColumns::read(SQLite::Statement& query, TDuplicateItem& item) const {
-  item.VocabularyID = query.getColumn(m_index[0]).getInt64();
-  item.LessonName = text(query.getColumn(m_index[1]));
-  item.Language1 = text(query.getColumn(m_index[2]));
-  item.Language2 = text(query.getColumn(m_index[3]));
-  item.Synonyms1 = text(query.getColumn(m_index[4]));
-  item.Synonyms2 = text(query.getColumn(m_index[5]));
-  item.Comment = text(query.getColumn(m_index[6]));
+  if (m_columns.empty())
+    for (const int index : m_index) m_columns.push_back(query.getColumn(index));
+  item.VocabularyID = m_columns[0].getInt64();
+  const char* name = m_columns[1].getText(nullptr);
+  if (!name) {
+    item.LessonName = QString();
+  } else {
+    const QByteArrayView bytes(name);
+    if (m_lastName.isNull() || bytes != m_lastNameBytes) {
+      m_lastNameBytes = bytes.toByteArray();
+      m_lastName = QString::fromUtf8(bytes);
+    }
+    item.LessonName = m_lastName;
+  }
+  item.Language1 = text(m_columns[2]);
+  item.Language2 = text(m_columns[3]);
+  item.Synonyms1 = text(m_columns[4]);
+  item.Synonyms2 = text(m_columns[5]);
+  item.Comment = text(m_columns[6]);
 }
 
 }  // namespace dbx

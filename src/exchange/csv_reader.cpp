@@ -57,37 +57,48 @@ std::optional<CsvTable> csv_parse(QStringView text, QChar separator, const CsvPr
       qsizetype j = i;
       while (j < size && text[j] == space) ++j;
       if (j < size && text[j] == quote) {
-        quoted.clear();
-        i = j + 1;
-        bool closed = false;
-        while (i < size) {
-          const QChar c = text[i];
-          if (c != quote) {
-            // Copy the run up to the next quote in one go.
-            qsizetype end = i + 1;
-            while (end < size && text[end] != quote) ++end;
-            quoted.append(text.sliced(i, end - i));
-            i = end;
-            continue;
+        // Most quoted fields hold no quote: their text is taken as it stands.
+        qsizetype close = j + 1;
+        while (close < size && text[close] != quote) ++close;
+        qsizetype after = close + 1;
+        while (after < size && text[after] == space) ++after;
+        if (close < size && (after >= size || text[after] == separator || isLineEnd(text[after]))) {
+          table.longestField = std::max(table.longestField, close - j - 1);
+          record.append(text.sliced(j + 1, close - j - 1).toString());
+          i = after;
+        } else {
+          quoted.clear();
+          i = j + 1;
+          bool closed = false;
+          while (i < size) {
+            const QChar c = text[i];
+            if (c != quote) {
+              // Copy the run up to the next quote in one go.
+              qsizetype end = i + 1;
+              while (end < size && text[end] != quote) ++end;
+              quoted.append(text.sliced(i, end - i));
+              i = end;
+              continue;
+            }
+            if (i + 1 < size && text[i + 1] == quote) {
+              quoted.append(quote);
+              i += 2;
+              continue;
+            }
+            qsizetype k = i + 1;
+            while (k < size && text[k] == space) ++k;
+            if (k >= size || text[k] == separator || isLineEnd(text[k])) {
+              i = k;
+              closed = true;
+              break;
+            }
+            quoted.append(quote);  // a lone quote inside the value
+            ++i;
           }
-          if (i + 1 < size && text[i + 1] == quote) {
-            quoted.append(quote);
-            i += 2;
-            continue;
-          }
-          qsizetype k = i + 1;
-          while (k < size && text[k] == space) ++k;
-          if (k >= size || text[k] == separator || isLineEnd(text[k])) {
-            i = k;
-            closed = true;
-            break;
-          }
-          quoted.append(quote);  // a lone quote inside the value
-          ++i;
+          if (!closed) i = size;  // an unclosed field takes the rest of the input
+          table.longestField = std::max(table.longestField, quoted.size());
+          record.append(quoted);
         }
-        if (!closed) i = size;  // an unclosed field takes the rest of the input
-        table.longestField = std::max(table.longestField, quoted.size());
-        record.append(quoted);
       } else {
         qsizetype end = i;
         while (end < size && text[end] != separator && !isLineEnd(text[end])) ++end;

@@ -24,10 +24,21 @@ QString export_csvLine(const QStringList& values, QChar separator) {
 
 bool export_writeCsv(QIODevice& device, const std::vector<QStringList>& rows, QChar separator) {
   if (!device.isOpen() && !device.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  // Lines are gathered in one text and turned into UTF-8 some thousands at a
+  // time (a line ends with its line feed, so no character is cut in two).
   QByteArray bytes;
+  QString lines;
   for (const QStringList& row : rows) {
-    bytes.append(export_csvLine(row, separator).toUtf8());
-    bytes.append('\n');
+    for (qsizetype i = 0; i < row.size(); ++i) {
+      if (i > 0) lines += separator;
+      lines += export_csvValue(row.at(i), separator);
+    }
+    lines += QLatin1Char('\n');
+    if (lines.size() >= (1 << 16)) {
+      bytes += lines.toUtf8();
+      lines.resize(0);
+    }
   }
+  bytes += lines.toUtf8();
   return device.write(bytes) == bytes.size();
 }

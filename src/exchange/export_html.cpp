@@ -2,29 +2,57 @@
 
 namespace {
 
+// The text as HTML: the characters HTML reserves as entities (as
+// QString::toHtmlEscaped writes them), every line break (CR LF, CR or LF) as
+// <br>. One pass, written onto the page: the page holds every item.
+void appendEscaped(QString& html, QStringView text) {
+  qsizetype plain = 0;  // start of the characters not yet written
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    QLatin1String replacement;
+    switch (text[i].unicode()) {
+      case '<': replacement = QLatin1String("&lt;"); break;
+      case '>': replacement = QLatin1String("&gt;"); break;
+      case '&': replacement = QLatin1String("&amp;"); break;
+      case '"': replacement = QLatin1String("&quot;"); break;
+      case '\r':
+      case '\n': replacement = QLatin1String("<br>"); break;
+      default: continue;
+    }
+    html += text.mid(plain, i - plain);
+    html += replacement;
+    if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+    plain = i + 1;
+  }
+  html += text.mid(plain);
+}
+
 QString escaped(const QString& text) {
-  QString html = text.toHtmlEscaped();
-  html.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  html.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+  QString html;
+  appendEscaped(html, text);
   return html;
 }
 
 void appendTable(QString& html, const ExportSheet& sheet, int blankColumn) {
   html += QStringLiteral(
       "<table class=\"vocabulary\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n<thead><tr>");
-  for (const QString& header : sheet.headers)
-    html += QStringLiteral("<th>") + escaped(header) + QStringLiteral("</th>");
+  for (const QString& header : sheet.headers) {
+    html += QLatin1String("<th>");
+    appendEscaped(html, header);
+    html += QLatin1String("</th>");
+  }
   html += QStringLiteral("</tr></thead>\n<tbody>\n");
   for (const QStringList& row : sheet.rows) {
-    html += QStringLiteral("<tr>");
+    html += QLatin1String("<tr>");
     for (qsizetype c = 0; c < sheet.headers.size(); ++c) {
-      if (c == blankColumn)
-        html += QStringLiteral("<td class=\"blank\">&nbsp;</td>");
-      else
-        html += QStringLiteral("<td>") + escaped(c < row.size() ? row.at(c) : QString()) + QStringLiteral("</td>");
+      if (c == blankColumn) {
+        html += QLatin1String("<td class=\"blank\">&nbsp;</td>");
+      } else {
+        html += QLatin1String("<td>");
+        if (c < row.size()) appendEscaped(html, row.at(c));
+        html += QLatin1String("</td>");
+      }
     }
-    html += QStringLiteral("</tr>\n");
+    html += QLatin1String("</tr>\n");
   }
   html += QStringLiteral("</tbody>\n</table>\n");
 }

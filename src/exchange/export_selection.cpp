@@ -3,23 +3,51 @@
 #include <QHash>
 #include <QSet>
 
+#include <iterator>
+#include <numeric>
+
 #include "base/helper_functions.h"
 #include "data/definitions.h"
+#include "data/file_report.h"
 #include "data/lessons.h"
 
-QString export_vocabularyStatement(const std::vector<std::int64_t>& lessonIds, bool allLessons) {
+namespace {
+
+// The columns of the grid's fields; the lesson is read as its ID.
+constexpr const char* kFieldColumns[] = {"Vocabulary.LessonsID", "Language1",      "Language2",      "Synonyms1",
+                                         "Synonyms2",            "Pronunciation1", "Pronunciation2", "Comment"};
+constexpr int kFieldCount = static_cast<int>(std::size(kFieldColumns));
+
+}  // namespace
+
+const std::vector<int>& export_allFields() {
+  static const std::vector<int> all = [] {
+    std::vector<int> fields(kFieldCount);
+    std::iota(fields.begin(), fields.end(), 0);
+    return fields;
+  }();
+  return all;
+}
+
+QString export_vocabularyStatement(const std::vector<std::int64_t>& lessonIds, bool allLessons,
+                                   const std::vector<int>& fields) {
   QString filter;
   if (!allLessons) {
     QStringList ids;
     for (std::int64_t id : lessonIds) ids.append(QString::number(id));
     filter = QStringLiteral("AND Vocabulary.LessonsID IN (%1) ").arg(ids.join(QLatin1Char(',')));
   }
-  return QStringLiteral("select * from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID ") + filter +
+  // The chosen fields alone: the others would only be sorted and read.
+  QStringList columns;
+  for (const int field : fields)
+    columns << QString::fromLatin1(field >= 0 && field < kFieldCount ? kFieldColumns[field] : "NULL");
+  return QStringLiteral("select ") + columns.join(QStringLiteral(", ")) +
+         QStringLiteral(" from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID ") + filter +
          QStringLiteral("order by Name asc, VocabularyID asc");
 }
 
 std::vector<QStringList> export_loadVocabularyRows(const std::vector<std::int64_t>& lessonIds, const QStringList& lessonNames,
-                                                   const std::vector<char>& checked) {
+                                                   const std::vector<char>& checked, const std::vector<int>& fields) {
   const size_t count = std::min({lessonIds.size(), static_cast<size_t>(lessonNames.size()), checked.size()});
   QSet<QString> chosenNames;
   bool all = true;
@@ -37,13 +65,14 @@ std::vector<QStringList> export_loadVocabularyRows(const std::vector<std::int64_
     nameOf.insert(lessonIds[i], name);
     if (chosenNames.contains(trimText(name))) chosenIds.push_back(lessonIds[i]);
   }
-  TVocabularyItemArray items;
-  db_loadVocabularyArray(export_vocabularyStatement(chosenIds, all), items);
-  std::vector<QStringList> rows;
-  rows.reserve(items.size());
-  for (const TVocabularyItem& item : items)
-    rows.push_back({nameOf.value(item.LessonsID), item.Language1, item.Language2, item.Synonyms1, item.Synonyms2,
-                    item.Pronunciation1, item.Pronunciation2, item.Comment});
+  std::vector<QStringList> rows = db_loadTextRows(export_vocabularyStatement(chosenIds, all, fields));
+  // The lesson, read as its ID, becomes its name in the grid.
+  for (size_t f = 0; f < fields.size(); ++f) {
+    if (fields[f] != 0) continue;
+    const auto column = static_cast<qsizetype>(f);
+    for (QStringList& row : rows)
+      if (column < row.size()) row[column] = nameOf.value(row.at(column).toLongLong());
+  }
   return rows;
 }
 

@@ -90,12 +90,11 @@ TEST(CsvExport, ReadsBackUnchangedAfterTrimming) {
 }
 
 TEST(CsvExport, StatementNamesLessonsByIdOnly) {
-  EXPECT_EQ(export_vocabularyStatement({}, true),
-            "select * from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID order by Name asc, "
-            "VocabularyID asc");
+  const QString columns = "select Vocabulary.LessonsID, Language1, Language2, Synonyms1, Synonyms2, Pronunciation1, "
+                          "Pronunciation2, Comment from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID ";
+  EXPECT_EQ(export_vocabularyStatement({}, true), columns + "order by Name asc, VocabularyID asc");
   EXPECT_EQ(export_vocabularyStatement({3, 7}, false),
-            "select * from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID AND "
-            "Vocabulary.LessonsID IN (3,7) order by Name asc, VocabularyID asc");
+            columns + "AND Vocabulary.LessonsID IN (3,7) order by Name asc, VocabularyID asc");
 }
 
 TEST(HtmlExport, EscapesTextsKeepsLineBreaksAndAddsAnswers) {
@@ -103,20 +102,21 @@ TEST(HtmlExport, EscapesTextsKeepsLineBreaksAndAddsAnswers) {
   sheet.title = "Words <&> \"more\"";
   sheet.languages = "English \u2013 German";
   sheet.headers = {"English", "German"};
-  sheet.rows = {{"<b>bold</b>", "a & b"}, {"two\nlines", "crlf\r\nend"}};
+  sheet.rows = {{"<b>bold</b>", "a & b"}, {"two\nlines", "crlf\r\nend"}, {"cr\ronly", "lf\n\r\nthen crlf"}};
   const QString page = export_html(sheet);
   EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
   EXPECT_TRUE(page.contains("<meta charset=\"utf-8\">"));
   EXPECT_TRUE(page.contains("<h1>Words &lt;&amp;&gt; &quot;more&quot;</h1>"));
   EXPECT_TRUE(page.contains("<td>&lt;b&gt;bold&lt;/b&gt;</td><td>a &amp; b</td>"));
   EXPECT_TRUE(page.contains("<td>two<br>lines</td><td>crlf<br>end</td>"));
+  EXPECT_TRUE(page.contains("<td>cr<br>only</td><td>lf<br><br>then crlf</td>"));
   EXPECT_FALSE(page.contains("<b>bold"));
   EXPECT_FALSE(page.contains("class=\"answers\""));
 
   sheet.blankColumn = 1;
   sheet.answersHeading = "Answers";
   const QString test = export_html(sheet);
-  EXPECT_EQ(test.count("<td class=\"blank\">&nbsp;</td>"), 2);
+  EXPECT_EQ(test.count("<td class=\"blank\">&nbsp;</td>"), 3);
   EXPECT_TRUE(test.contains("page-break-before: always\">Answers</h2>"));
   // The answers repeat the full table after the blank one.
   EXPECT_GT(test.indexOf("<td>a &amp; b</td>"), test.indexOf("Answers</h2>"));

@@ -46,8 +46,7 @@ protected:
     window->show();
     // These tests look at the requests the dashboard makes; the learning page's
     // own tests follow a request into a phase, whose preview would wait modally here.
-    QObject::disconnect(window->dashboardPage(), &DashboardPage::learningRequested,
-                        window->findChild<LearningPage*>(), nullptr);
+    QObject::disconnect(window->dashboardPage(), &DashboardPage::learningRequested, window.get(), nullptr);
     QObject::connect(window->dashboardPage(), &DashboardPage::learningRequested,
                      [this](const LearningRequest& request) { requests.push_back(request); });
     ASSERT_TRUE(window->openVocabularyFile(file.path(), 0));

@@ -62,6 +62,11 @@ protected:
     window->show();
     window->initAtFirstStart();
     ASSERT_TRUE(window->openVocabularyFile(file.path(), 1));
+    // The pages a file leads to and the export window are made when first
+    // shown; these tests look at all of them.
+    window->editorPage();
+    window->learningPage();
+    window->formOutput();
   }
   void TearDown() override {
     window->closeVocabularyFile();

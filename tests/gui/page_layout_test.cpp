@@ -88,6 +88,9 @@ protected:
     window->show();
     window->initAtFirstStart();
     ASSERT_TRUE(window->openVocabularyFile(file.path(), 1));
+    // The pages a file leads to are made when first shown; these tests look at all of them.
+    window->editorPage();
+    window->learningPage();
   }
   void TearDown() override {
     QToolTip::hideText();
@@ -425,7 +428,7 @@ TEST_P(WindowLayout, EveryTextOfTheWindowsIsShownWhole) {
       {"export on each tab",
        [this] {
          window->formLessonOverview()->hide();
-         auto* form = window->findChild<TFormOutput*>();
+         auto* form = window->formOutput();
          form->prepare(1);
          form->show();
          return form;
@@ -433,14 +436,14 @@ TEST_P(WindowLayout, EveryTextOfTheWindowsIsShownWhole) {
        {"StringGridLessons"}},
       {"export, print tab",
        [this] {
-         auto* form = window->findChild<TFormOutput*>();
+         auto* form = window->formOutput();
          part<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
          return form;
        },
        {"StringGridLessons"}},
       {"character table",
        [this] {
-         window->findChild<TFormOutput*>()->hide();
+         window->formOutput()->hide();
          TFormCharacterTable* form = window->formCharacterTable();
          form->setListFolder(QStringLiteral(WH_SOURCE_DIR "/resources/characterlists"));
          form->show();

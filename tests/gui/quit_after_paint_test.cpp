@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QFile>
-#include <QStackedWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -8,7 +7,8 @@
 #include "app/ui/form_main.h"
 #include "data/database.h"
 #include "data/start_lists.h"
-#include "gui/widget_lookup.h"
+#include "app/ui/start_page.h"
+#include "dashboard/ui/dashboard_page.h"
 #include "support/scripted_messages.h"
 #include "support/test_environment.h"
 #include "support/vocabulary_fixture.h"
@@ -40,8 +40,10 @@ class QuitAfterPaintTest : public ::testing::Test {
 };
 
 // The program runs its event loop until it ends itself or the guard ends it
-// with kGuard; the preferences and the recent files stay as they were.
-TEST_F(QuitAfterPaintTest, QuitsAfterTheFirstPaintOfItsPageAndWritesNothing) {
+// with kGuard; the preferences and the recent files stay as they were. What
+// start-up puts off until the first page has been painted (the audio, the
+// window icon) runs after that paint, and not at all in a run that ends there.
+TEST_F(QuitAfterPaintTest, QuitsAfterTheFirstPaintBeforeTheWorkPutOffAndWritesNothing) {
   constexpr int kGuard = 7;
   const struct {
     const char* what;
@@ -49,10 +51,11 @@ TEST_F(QuitAfterPaintTest, QuitsAfterTheFirstPaintOfItsPageAndWritesNothing) {
     bool fileNamed;
     TFormMain::Page page;
     int exitCode;
+    bool deferredWorkRuns;  // what start-up puts off until after the first paint
   } cases[] = {
-      {"start page", "1", false, TFormMain::PageStart, 0},
-      {"file named on the command line", "1", true, TFormMain::PageDashboard, 0},
-      {"variable not 1", "0", false, TFormMain::PageStart, kGuard},
+      {"start page", "1", false, TFormMain::PageStart, 0, false},
+      {"file named on the command line", "1", true, TFormMain::PageDashboard, 0, false},
+      {"variable not 1", "0", false, TFormMain::PageStart, kGuard, true},
   };
   for (const auto& c : cases) {
     TemporaryUserDirectory user(c.fileNamed ? QStringList{m_file.path()} : QStringList{});
@@ -65,8 +68,13 @@ TEST_F(QuitAfterPaintTest, QuitsAfterTheFirstPaintOfItsPageAndWritesNothing) {
     qputenv("WORTHOLM_QUIT_AFTER_PAINT", c.variable);
     {
       TFormMain window;
-      auto* notebook = findNamed<QStackedWidget>(window, "Notebook");
-      PaintCounter painted(notebook->widget(c.page));
+      PaintCounter painted(c.page == TFormMain::PageStart ? static_cast<QWidget*>(window.startPage())
+                                                          : static_cast<QWidget*>(window.dashboardPage()));
+      int deferredRuns = 0;
+      window.afterStartupPaint([&] {
+        EXPECT_GE(painted.paints, 1) << c.what;
+        ++deferredRuns;
+      });
       window.show();
       QTimer guard;
       guard.setSingleShot(true);
@@ -75,6 +83,7 @@ TEST_F(QuitAfterPaintTest, QuitsAfterTheFirstPaintOfItsPageAndWritesNothing) {
       EXPECT_EQ(QApplication::exec(), c.exitCode) << c.what;
       EXPECT_EQ(window.currentPage(), c.page) << c.what;
       EXPECT_GE(painted.paints, 1) << c.what;
+      EXPECT_EQ(deferredRuns, c.deferredWorkRuns ? 1 : 0) << c.what;
     }
     QFile file(user.preferencesFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.what;

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdint>
+#include <initializer_list>
 #include <cstdlib>
 #include <ctime>
 
@@ -26,6 +29,7 @@
 #include "base/messages.h"
 #include "base/preferences.h"
 #include "data/start_lists.h"
+#include "app/ui/after_paint.h"
 #include "app/ui/audio_startup.h"
 #include "app/ui/language_menu.h"
 #include "app/ui/quit_after_paint.h"
@@ -89,14 +93,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
   m_notebook = new QStackedWidget(this);
   m_notebook->setObjectName(QStringLiteral("Notebook"));
   m_startPage = new StartPage(m_notebook);
-  m_dashboardPage = new DashboardPage(m_notebook);
-  m_editorPage = new EditorPage(m_notebook);
-  m_learningPage = new LearningPage(m_notebook);
-  m_multiEditorPage = new MultiEditorPage(m_notebook);
-  for (QWidget* page : {static_cast<QWidget*>(m_startPage), static_cast<QWidget*>(m_dashboardPage),
-                        static_cast<QWidget*>(m_editorPage), static_cast<QWidget*>(m_learningPage),
-                        static_cast<QWidget*>(m_multiEditorPage)})
-    m_notebook->addWidget(page);
+  m_notebook->addWidget(m_startPage);
   setCentralWidget(m_notebook);
 
   auto* bar = new QStatusBar(this);
@@ -114,24 +111,16 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
 
   buildMenu();
 
-  m_formNew = new TFormNew(this);
-  m_formFileSettings = new TFormFileSettings(this);
-  m_formDiary = new TFormDiary(this);
-  m_formConvertVok2 = new TFormConvertVok2(this);
-  connect(m_actionConvertVok2, &QAction::triggered, m_formConvertVok2, &TFormConvertVok2::showMe);
-  wireEditingWindows();
-  m_formMerge = new TFormMerge(this);
-  m_formSettings = new TFormSettings(this);
-  connect(m_actionMergeFiles, &QAction::triggered, m_formMerge, &TFormMerge::showMe);
+  connect(m_actionConvertVok2, &QAction::triggered, this, [this] { formConvertVok2()->showMe(); });
+  connect(m_actionMergeFiles, &QAction::triggered, this, [this] { formMerge()->showMe(); });
+  connect(m_actionImportForeign, &QAction::triggered, this, &TFormMain::importFromAnotherTrainer);
   connect(m_actionSettings, &QAction::triggered, this, [this] {
     const bool onStartPage = currentPage() == PageStart;
-    m_formSettings->zeigMich(onStartPage ? QString() : statusText(0));
+    formSettings()->zeigMich(onStartPage ? QString() : statusText(0));
     if (currentPage() == PageStart) m_startPage->start_generateFavTable();
     updatePositionsAndSizes();
   });
-  connectExchangeDialogs();
-  m_formAbout = new TFormAbout(this);
-  connect(m_actionAbout, &QAction::triggered, m_formAbout, &TFormAbout::showMe);
+  connect(m_actionAbout, &QAction::triggered, this, [this] { formAbout()->showMe(); });
   language_attachToMainWindow(*this);
 
   wirePages();
@@ -143,76 +132,152 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
 
 TFormMain::~TFormMain() {
   qApp->removeEventFilter(this);
+  // The pages and windows are deleted after this window's members, and their
+  // signals are wired to it: what they signal on the way (focus leaving a
+  // field) must no longer reach it.
+  for (QObject* part : std::initializer_list<QObject*>{
+           m_startPage, m_dashboardPage, m_editorPage, m_learningPage, m_multiEditorPage, m_formSearch,
+           m_formLessonOverview, m_formCharacterTable})
+    if (part) part->disconnect(this);
   db_free();
+}
+
+// ---- pages and windows made on demand ----
+
+void TFormMain::addPage(QWidget* page) {
+  m_notebook->addWidget(page);
+  // The size the container gives every page, at once, so the layout below
+  // works from it as it does for the pages made with the window.
+  page->setGeometry(m_notebook->contentsRect());
+  updatePositionsAndSizes();
+}
+
+DashboardPage* TFormMain::dashboardPage() {
+  if (!m_dashboardPage) {
+    m_dashboardPage = new DashboardPage(m_notebook);
+    wireDashboardPage();
+    addPage(m_dashboardPage);
+  }
+  return m_dashboardPage;
+}
+
+EditorPage* TFormMain::editorPage() {
+  if (!m_editorPage) {
+    m_editorPage = new EditorPage(m_notebook);
+    wireEditorPage();
+    addPage(m_editorPage);
+  }
+  return m_editorPage;
+}
+
+LearningPage* TFormMain::learningPage() {
+  if (!m_learningPage) {
+    m_learningPage = new LearningPage(m_notebook);
+    wireLearningPage();
+    addPage(m_learningPage);
+  }
+  return m_learningPage;
+}
+
+MultiEditorPage* TFormMain::multiEditorPage() {
+  if (!m_multiEditorPage) {
+    m_multiEditorPage = new MultiEditorPage(m_notebook);
+    wireMultiEditorPage();
+    addPage(m_multiEditorPage);
+  }
+  return m_multiEditorPage;
+}
+
+TFormNew* TFormMain::formNew() {
+  if (!m_formNew) m_formNew = new TFormNew(this);
+  return m_formNew;
+}
+
+TFormFileSettings* TFormMain::formFileSettings() {
+  if (!m_formFileSettings) m_formFileSettings = new TFormFileSettings(this);
+  return m_formFileSettings;
+}
+
+TFormMerge* TFormMain::formMerge() {
+  if (!m_formMerge) m_formMerge = new TFormMerge(this);
+  return m_formMerge;
+}
+
+TFormSettings* TFormMain::formSettings() {
+  if (!m_formSettings) m_formSettings = new TFormSettings(this);
+  return m_formSettings;
+}
+
+TFormAbout* TFormMain::formAbout() {
+  if (!m_formAbout) m_formAbout = new TFormAbout(this);
+  return m_formAbout;
+}
+
+TFormDiary* TFormMain::formDiary() {
+  if (!m_formDiary) m_formDiary = new TFormDiary(this);
+  return m_formDiary;
+}
+
+TFormConvertVok2* TFormMain::formConvertVok2() {
+  if (!m_formConvertVok2) m_formConvertVok2 = new TFormConvertVok2(this);
+  return m_formConvertVok2;
+}
+
+TFormCSVImport* TFormMain::formCsvImport() {
+  if (!m_formCsvImport) m_formCsvImport = new TFormCSVImport(this);
+  return m_formCsvImport;
+}
+
+TFormOutput* TFormMain::formOutput() {
+  if (!m_formOutput) m_formOutput = new TFormOutput(this);
+  return m_formOutput;
 }
 
 // Search, lesson overview, correction and character table: opened from the
 // pages' tool buttons; the editor shows what they point at.
-void TFormMain::wireEditingWindows() {
-  m_formSearch = new TFormSearch(this);
-  m_formCorrect = new TFormCorrect(this);
-  m_formLessonOverview = new TFormLessonOverview(this);
-  m_formCharacterTable = new TFormCharacterTable(this);
-  const auto reselectEditorItem = [this] {
-    m_editorPage->editor_showLessonAndItem(m_editorPage->editor_getSelectedLesson(),
-                                           m_editorPage->currentVocabularyID());
-  };
-  connect(m_dashboardPage, &DashboardPage::searchRequested, this, [this] { m_formSearch->showMe(false); });
-  connect(m_dashboardPage, &DashboardPage::lessonOverviewRequested, this,
-          [this] { m_formLessonOverview->showMe(false, false); });
-  connect(m_editorPage, &EditorPage::findRequested, this, [this, reselectEditorItem] {
-    m_formSearch->showMe(true);
-    reselectEditorItem();
-  });
-  connect(m_editorPage, &EditorPage::overviewRequested, this, [this, reselectEditorItem] {
-    m_formLessonOverview->showMe(true, false);
-    reselectEditorItem();
-  });
-  connect(m_formSearch, &TFormSearch::showInEditorRequested, m_editorPage, &EditorPage::editor_showLessonAndItem);
-  connect(m_formLessonOverview, &TFormLessonOverview::showInEditorRequested, m_editorPage,
-          &EditorPage::editor_showLessonAndItem);
-  connect(m_learningPage, &LearningPage::correctionRequested, this, [this](auto vocabularyId) {
-    m_formCorrect->showMe(vocabularyId);
-    m_learningPage->reloadCurrentItem();
-  });
-  const auto showCharacterTable = [this] {
-    m_formCharacterTable->show();
-    m_formCharacterTable->raise();
-  };
-  connect(m_editorPage, &EditorPage::characterTableRequested, this, showCharacterTable);
-  connect(m_learningPage, &LearningPage::characterTableRequested, this, showCharacterTable);
-  connect(m_editorPage, &EditorPage::characterTableTargetChanged, m_formCharacterTable,
-          &TFormCharacterTable::SetTargetMemo);
-  connect(m_learningPage, &LearningPage::characterTableTargetChanged, m_formCharacterTable,
-          &TFormCharacterTable::SetTargetMemo);
-  connect(m_formCharacterTable, &TFormCharacterTable::characterInserted, m_editorPage,
-          &EditorPage::setVocabularyToChanged);
+TFormSearch* TFormMain::formSearch() {
+  if (!m_formSearch) {
+    m_formSearch = new TFormSearch(this);
+    connect(m_formSearch, &TFormSearch::showInEditorRequested, this,
+            [this](const QString& lesson, qint64 vocabularyId) { editorPage()->editor_showLessonAndItem(lesson, vocabularyId); });
+  }
+  return m_formSearch;
 }
 
-// The CSV import refreshes the page it was opened from; the export changes nothing.
-void TFormMain::connectExchangeDialogs() {
-  auto* csvImport = new TFormCSVImport(this);
-  auto* output = new TFormOutput(this);
-  connect(m_dashboardPage, &DashboardPage::importCsvRequested, this, [this, csvImport] {
-    csvImport->exec();
-    m_dashboardPage->dashboard_update(-1);
-  });
-  connect(m_editorPage, &EditorPage::importRequested, this, [this, csvImport] {
-    csvImport->exec();
-    m_editorPage->editor_update(QString());
-  });
-  connect(m_dashboardPage, &DashboardPage::exportRequested, output, &TFormOutput::showMe);
-  connect(m_dashboardPage, &DashboardPage::importForeignRequested, this, &TFormMain::importFromAnotherTrainer);
-  connect(m_actionImportForeign, &QAction::triggered, this, &TFormMain::importFromAnotherTrainer);
+TFormLessonOverview* TFormMain::formLessonOverview() {
+  if (!m_formLessonOverview) {
+    m_formLessonOverview = new TFormLessonOverview(this);
+    connect(m_formLessonOverview, &TFormLessonOverview::showInEditorRequested, this,
+            [this](const QString& lesson, qint64 vocabularyId) { editorPage()->editor_showLessonAndItem(lesson, vocabularyId); });
+  }
+  return m_formLessonOverview;
+}
+
+TFormCorrect* TFormMain::formCorrect() {
+  if (!m_formCorrect) m_formCorrect = new TFormCorrect(this);
+  return m_formCorrect;
+}
+
+TFormCharacterTable* TFormMain::formCharacterTable() {
+  if (!m_formCharacterTable) {
+    m_formCharacterTable = new TFormCharacterTable(this);
+    m_formCharacterTable->SetTargetMemo(m_characterTableTarget);
+    connect(m_formCharacterTable, &TFormCharacterTable::characterInserted, this, [this] {
+      if (m_editorPage) m_editorPage->setVocabularyToChanged();
+    });
+  }
+  return m_formCharacterTable;
+}
+
+void TFormMain::reselectEditorItem() {
+  EditorPage* editor = editorPage();
+  editor->editor_showLessonAndItem(editor->editor_getSelectedLesson(), editor->currentVocabularyID());
 }
 
 // The one place where pages meet: each page only signals what it cannot do
-// itself, and the requests are wired here.
+// itself, and the requests are wired here, to pages and windows that are
+// made when the request first comes.
 void TFormMain::wirePages() {
-  DashboardPage* dashboard = m_dashboardPage;
-  EditorPage* editor = m_editorPage;
-  LearningPage* learning = m_learningPage;
-
   connect(m_startPage, &StartPage::newFileRequested, this, &TFormMain::createNewFile);
   connect(m_startPage, &StartPage::openFileRequested, this, &TFormMain::openFromDialog);
   connect(m_startPage, &StartPage::multiEditorRequested, this, [this] {
@@ -221,7 +286,20 @@ void TFormMain::wirePages() {
   });
   connect(m_startPage, &StartPage::fileChosen, this,
           [this](const QString& file, int direction) { openVocabularyFile(file, direction); });
+  // A dashboard made after the language was chosen has its choices in it already.
+  setStartupStep(StartupStep::DashboardChoices, [this] {
+    if (m_dashboardPage) m_dashboardPage->fillMethodAndQueryType();
+  });
+  audio_attachToMainWindow(*this);
+  quitAfterPaint_attachToMainWindow(*this);
+  // Quitting keeps what was typed.
+  connect(this, &TFormMain::formClosing, this, [this] {
+    if (m_editorPage) m_editorPage->editor_storeOnQuit();
+  });
+}
 
+void TFormMain::wireDashboardPage() {
+  DashboardPage* dashboard = m_dashboardPage;
   connect(dashboard, &DashboardPage::pageRequested, this, [this] { showPage(PageDashboard); });
   connect(dashboard, &DashboardPage::statusTextChanged, this, [this](int panel, const QString& text) {
     if (panel == 0) setStatusFileName(text);
@@ -229,38 +307,85 @@ void TFormMain::wirePages() {
   connect(dashboard, &DashboardPage::vocabularyCountChanged, this, &TFormMain::updateVocabularyCountInStatusBar);
   connect(dashboard, &DashboardPage::layoutRequested, this, &TFormMain::updatePositionsAndSizes);
   connect(dashboard, &DashboardPage::closeFileRequested, this, &TFormMain::closeVocabularyFile);
-  connect(dashboard, &DashboardPage::editorRequested, editor, &EditorPage::editor_show);
-  connect(dashboard, &DashboardPage::diaryRequested, m_formDiary, &TFormDiary::diary_zeigMich);
+  connect(dashboard, &DashboardPage::editorRequested, this,
+          [this](const QString& lessonName) { editorPage()->editor_show(lessonName); });
+  connect(dashboard, &DashboardPage::diaryRequested, this, [this] { formDiary()->diary_zeigMich(); });
   connect(dashboard, &DashboardPage::fileSettingsRequested, this, [this, dashboard] {
-    m_formFileSettings->exec();
+    formFileSettings()->exec();
     dashboard->dashboard_update(-1);
   });
-  setStartupStep(StartupStep::DashboardChoices, [dashboard] { dashboard->fillMethodAndQueryType(); });
+  connect(dashboard, &DashboardPage::searchRequested, this, [this] { formSearch()->showMe(false); });
+  connect(dashboard, &DashboardPage::lessonOverviewRequested, this,
+          [this] { formLessonOverview()->showMe(false, false); });
+  // The CSV import refreshes the page it was opened from; the export changes nothing.
+  connect(dashboard, &DashboardPage::importCsvRequested, this, [this, dashboard] {
+    formCsvImport()->exec();
+    dashboard->dashboard_update(-1);
+  });
+  connect(dashboard, &DashboardPage::exportRequested, this, [this](int tab) { formOutput()->showMe(tab); });
+  connect(dashboard, &DashboardPage::importForeignRequested, this, &TFormMain::importFromAnotherTrainer);
+  connect(dashboard, &DashboardPage::learningRequested, this, [this](const LearningRequest& request) {
+    learningPage();  // the selection is handed to it
+    learning_select(request.type, request.allLessons, request.limitTo30, request.lesson, request.lessons);
+  });
+}
 
+void TFormMain::wireEditorPage() {
+  EditorPage* editor = m_editorPage;
   connect(editor, &EditorPage::pageShowRequested, this, [this] { showPage(PageEditor); });
   connect(editor, &EditorPage::vocabularyCountChanged, this, &TFormMain::updateVocabularyCountInStatusBar);
   connect(editor, &EditorPage::layoutRequested, this, &TFormMain::updatePositionsAndSizes);
-  connect(editor, &EditorPage::dashboardRequested, dashboard, [dashboard] { dashboard->dashboard_show(-1); });
+  connect(editor, &EditorPage::dashboardRequested, this, [this] { dashboardPage()->dashboard_show(-1); });
   connect(editor, &EditorPage::fileSettingsRequested, this, [this, editor] {
-    m_formFileSettings->exec();
+    formFileSettings()->exec();
     editor->editor_update(QString());
   });
-  // Quitting keeps what was typed.
-  connect(this, &TFormMain::formClosing, editor, &EditorPage::editor_storeOnQuit);
-
-  learning->setChoicesProvider([dashboard] { return dashboard->learningChoices(); });
-  connect(dashboard, &DashboardPage::learningRequested, learning, [](const LearningRequest& request) {
-    learning_select(request.type, request.allLessons, request.limitTo30, request.lesson, request.lessons);
+  connect(editor, &EditorPage::findRequested, this, [this] {
+    formSearch()->showMe(true);
+    reselectEditorItem();
   });
+  connect(editor, &EditorPage::overviewRequested, this, [this] {
+    formLessonOverview()->showMe(true, false);
+    reselectEditorItem();
+  });
+  connect(editor, &EditorPage::importRequested, this, [this, editor] {
+    formCsvImport()->exec();
+    editor->editor_update(QString());
+  });
+  connect(editor, &EditorPage::characterTableRequested, this, [this] {
+    formCharacterTable()->show();
+    m_formCharacterTable->raise();
+  });
+  connect(editor, &EditorPage::characterTableTargetChanged, this, [this](QPlainTextEdit* memo) {
+    m_characterTableTarget = memo;
+    if (m_formCharacterTable) m_formCharacterTable->SetTargetMemo(memo);
+  });
+}
+
+void TFormMain::wireLearningPage() {
+  LearningPage* learning = m_learningPage;
+  learning->setChoicesProvider([this] { return dashboardPage()->learningChoices(); });
   connect(learning, &LearningPage::pageShowRequested, this, [this] { showPage(PageLearning); });
   connect(learning, &LearningPage::leaveRequested, this, [this] { showPage(PageDashboard); });
-  connect(learning, &LearningPage::phaseCompleted, dashboard, [dashboard] {
-    dashboard->dashboard_update(-1);
-    dashboard->dashboard_refreshStatistics();
+  connect(learning, &LearningPage::phaseCompleted, this, [this] {
+    dashboardPage()->dashboard_update(-1);
+    m_dashboardPage->dashboard_refreshStatistics();
   });
-  audio_attachToMainWindow(*this);
-  quitAfterPaint_attachToMainWindow(*this);
+  connect(learning, &LearningPage::correctionRequested, this, [this, learning](std::int64_t vocabularyId) {
+    formCorrect()->showMe(vocabularyId);
+    learning->reloadCurrentItem();
+  });
+  connect(learning, &LearningPage::characterTableRequested, this, [this] {
+    formCharacterTable()->show();
+    m_formCharacterTable->raise();
+  });
+  connect(learning, &LearningPage::characterTableTargetChanged, this, [this](QPlainTextEdit* memo) {
+    m_characterTableTarget = memo;
+    if (m_formCharacterTable) m_formCharacterTable->SetTargetMemo(memo);
+  });
+}
 
+void TFormMain::wireMultiEditorPage() {
   connect(m_multiEditorPage, &MultiEditorPage::leaveRequested, this, &TFormMain::leaveMultiEditor);
 }
 
@@ -342,16 +467,33 @@ void TFormMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
-TFormMain::Page TFormMain::currentPage() const { return static_cast<Page>(m_notebook->currentIndex()); }
+TFormMain::Page TFormMain::currentPage() const {
+  const QWidget* current = m_notebook->currentWidget();
+  if (current && current == m_dashboardPage) return PageDashboard;
+  if (current && current == m_editorPage) return PageEditor;
+  if (current && current == m_learningPage) return PageLearning;
+  if (current && current == m_multiEditorPage) return PageMultiEditor;
+  return PageStart;
+}
 
 void TFormMain::showPage(Page page) {
-  m_notebook->setCurrentIndex(page);
+  QWidget* widget = m_startPage;
+  switch (page) {
+    case PageStart: break;
+    case PageDashboard: widget = dashboardPage(); break;
+    case PageEditor: widget = editorPage(); break;
+    case PageLearning: widget = learningPage(); break;
+    case PageMultiEditor: widget = multiEditorPage(); break;
+  }
+  m_notebook->setCurrentWidget(widget);
   updateMenuItems();
 }
 
 void TFormMain::setStartupStep(StartupStep step, std::function<void()> action) {
   m_startupSteps[step] = std::move(action);
 }
+
+void TFormMain::afterStartupPaint(std::function<void()> action) { m_afterStartupPaint.push_back(std::move(action)); }
 
 void TFormMain::runStartupStep(StartupStep step) {
   const auto it = m_startupSteps.find(step);
@@ -383,6 +525,14 @@ void TFormMain::initAtFirstStart() {
   m_starting = false;
   runStartupStep(StartupStep::UpdateCheck);
   Q_EMIT startupFinished();
+  if (!m_afterStartupPaint.empty()) {
+    QWidget* page = m_notebook->currentWidget();
+    afterNextPaint(page, [actions = std::move(m_afterStartupPaint)] {
+      for (const auto& action : actions) action();
+    });
+    m_afterStartupPaint.clear();
+    page->update();
+  }
 }
 
 void TFormMain::start_processCommandLine() {
@@ -413,7 +563,7 @@ bool TFormMain::openVocabularyFile(const QString& fileName, int direction) {
   }
   // A run that only measures the start changes no preferences.
   if (!quitAfterPaintRequested()) addVocabularyFileToMRU(fileName);
-  m_dashboardPage->dashboard_show(direction);
+  dashboardPage()->dashboard_show(direction);
   return true;
 }
 
@@ -441,7 +591,7 @@ void TFormMain::openFromDialog() {
 }
 
 void TFormMain::createNewFile() {
-  if (m_formNew->exec() == QDialog::Accepted) m_dashboardPage->dashboard_show(0);
+  if (formNew()->exec() == QDialog::Accepted) dashboardPage()->dashboard_show(0);
 }
 
 void TFormMain::showKeyboardShortcuts() {
@@ -460,9 +610,9 @@ void TFormMain::importFromAnotherTrainer() {
   const bool accepted = m_formForeignImport->exec() == QDialog::Accepted;
   if (accepted && !m_formForeignImport->createdFile().isEmpty()) {
     if (!quitAfterPaintRequested()) addVocabularyFileToMRU(m_formForeignImport->createdFile());
-    m_dashboardPage->dashboard_show(0);
+    dashboardPage()->dashboard_show(0);
   } else if (db_isOpen() && currentPage() == PageDashboard) {
-    m_dashboardPage->dashboard_update(-1);
+    dashboardPage()->dashboard_update(-1);
   } else if (!db_isOpen() && currentPage() != PageStart) {
     // The file open before could not be opened again after a failed import.
     closeVocabularyFile();
@@ -489,14 +639,14 @@ void TFormMain::updatePositionsAndSizes() {
   const QString family = getFontName();
   const int rowHeight = getDefaultRowHeight();
 
-  m_dashboardPage->updateLessonGridLayout(size, family, rowHeight);
+  if (m_dashboardPage) m_dashboardPage->updateLessonGridLayout(size, family, rowHeight);
   for (const char* field :
        {"MemoEditorLang1Voc", "MemoEditorLang2Voc", "MemoEditorLang1Synonyms", "MemoEditorLang2Synonyms",
         "MemoEditorLang1Pronunciation", "MemoEditorLang2Pronunciation", "EditEditorLang1PronunciationFilename",
         "EditEditorLang2PronunciationFilename", "MemoEditorComment", "EditEditorImageFilename"})
     applyPreferredFont(findChild<QWidget*>(name(field)), size, family);
-  m_editorPage->updateLessonGridLayout(size, family, rowHeight);
-  m_learningPage->applyFontPreferences(size, family);
+  if (m_editorPage) m_editorPage->updateLessonGridLayout(size, family, rowHeight);
+  if (m_learningPage) m_learningPage->applyFontPreferences(size, family);
 
   m_statusFile->setFixedWidth(qMax(0, width() - 200));
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QAction;
 class QLabel;
 class QMenu;
+class QPlainTextEdit;
 class QStackedWidget;
 class DashboardPage;
 class EditorPage;
@@ -26,6 +29,8 @@ class TFormNew;
 class TFormForeignImport;
 class TFormMerge;
 class TFormSettings;
+class TFormCSVImport;
+class TFormOutput;
 
 // The main window: one page container whose visible page is the program's
 // state. A vocabulary file is open exactly while the dashboard, the editor or
@@ -52,26 +57,35 @@ public:
   // The one way the visible page changes; ends with updateMenuItems.
   void showPage(Page page);
   StartPage* startPage() const { return m_startPage; }
-  DashboardPage* dashboardPage() const { return m_dashboardPage; }
-  EditorPage* editorPage() const { return m_editorPage; }
-  LearningPage* learningPage() const { return m_learningPage; }
-  MultiEditorPage* multiEditorPage() const { return m_multiEditorPage; }
-  TFormNew* formNew() const { return m_formNew; }
-  TFormFileSettings* formFileSettings() const { return m_formFileSettings; }
-  TFormMerge* formMerge() const { return m_formMerge; }
-  TFormSettings* formSettings() const { return m_formSettings; }
-  TFormAbout* formAbout() const { return m_formAbout; }
-  TFormDiary* formDiary() const { return m_formDiary; }
-  TFormSearch* formSearch() const { return m_formSearch; }
-  TFormLessonOverview* formLessonOverview() const { return m_formLessonOverview; }
-  TFormCorrect* formCorrect() const { return m_formCorrect; }
-  TFormCharacterTable* formCharacterTable() const { return m_formCharacterTable; }
+  // The other pages and the windows are made when first asked for: the first
+  // paint needs only the start page (or the dashboard of a file named on the
+  // command line).
+  DashboardPage* dashboardPage();
+  EditorPage* editorPage();
+  LearningPage* learningPage();
+  MultiEditorPage* multiEditorPage();
+  TFormNew* formNew();
+  TFormFileSettings* formFileSettings();
+  TFormMerge* formMerge();
+  TFormSettings* formSettings();
+  TFormAbout* formAbout();
+  TFormDiary* formDiary();
+  TFormConvertVok2* formConvertVok2();
+  TFormSearch* formSearch();
+  TFormLessonOverview* formLessonOverview();
+  TFormCorrect* formCorrect();
+  TFormCharacterTable* formCharacterTable();
+  TFormCSVImport* formCsvImport();
+  TFormOutput* formOutput();
   QMenu* languageMenu() const { return m_menuLanguage; }
 
   // --- start-up and files ---
   // Runs once, on the first activation (tests call it directly).
   void initAtFirstStart();
   void setStartupStep(StartupStep step, std::function<void()> action);
+  // Work the first picture does not need: runs once the page shown at the
+  // end of start-up has been painted.
+  void afterStartupPaint(std::function<void()> action);
   // Opens a vocabulary file and shows its dashboard; the direction is handed
   // to the dashboard (0: the direction stored in the file). False when the
   // file was refused; the start page then stays and nothing is open.
@@ -113,12 +127,19 @@ protected:
   void changeEvent(QEvent* event) override;
 
 private:
-  void connectExchangeDialogs();
   // Imports another trainer's file into the open file or a new one.
   void importFromAnotherTrainer();
   void buildMenu();
-  void wireEditingWindows();
   void wirePages();
+  // Connections of a page made on demand, to the window and to the others.
+  void wireDashboardPage();
+  void wireEditorPage();
+  void wireLearningPage();
+  void wireMultiEditorPage();
+  // Adds a page made on demand to the page container.
+  void addPage(QWidget* page);
+  // Reselects the editor's item after a tool window changed the file.
+  void reselectEditorItem();
   void retranslateUi();
   void runStartupStep(StartupStep step);
   void openFromDialog();
@@ -160,7 +181,12 @@ private:
   TFormLessonOverview* m_formLessonOverview = nullptr;
   TFormCorrect* m_formCorrect = nullptr;
   TFormCharacterTable* m_formCharacterTable = nullptr;
+  TFormCSVImport* m_formCsvImport = nullptr;
+  TFormOutput* m_formOutput = nullptr;
+  // The field the character table writes into, kept while the table does not exist yet.
+  QPointer<QPlainTextEdit> m_characterTableTarget;
   std::map<StartupStep, std::function<void()>> m_startupSteps;
+  std::vector<std::function<void()>> m_afterStartupPaint;
   bool m_started = false;
   bool m_closeWithoutQuestion = false;
   bool m_starting = false;

@@ -8,8 +8,10 @@
 
 namespace {
 
-// Quits once the watched page has been painted: the quit is queued, so the
-// paint reaches the screen first.
+// Quits once the watched page has been painted: the event loop ends when
+// the turn that delivers the paint is over, with the picture on the screen.
+// Work put off until after the first paint (afterNextPaint) would come in a
+// later turn and is not part of such a run.
 class QuitOnPaint final : public QObject {
  public:
   explicit QuitOnPaint(QWidget* page) : QObject(page) { page->installEventFilter(this); }
@@ -20,7 +22,7 @@ class QuitOnPaint final : public QObject {
       watched->removeEventFilter(this);
       // exit(), not quit(): quit() would close the window first, which asks and
       // stores its geometry.
-      QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+      QCoreApplication::exit(0);
       deleteLater();
     }
     return QObject::eventFilter(watched, event);

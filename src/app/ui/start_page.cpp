@@ -214,19 +214,26 @@ void StartPage::updateHeader() {
     item->setText(column == 1 ? rs::rsmiscfilename() : QString());
     item->setToolTip(hints.at(column));
   }
-  m_header->setSectionIcons({
-      pixmapOf(drawDirectionIcon(m_directionTag == 0 ? 1 : 2, 16)),
-      QPixmap(),
-      pixmapOf(drawLanguageIcon(1, 24)),
-      pixmapOf(drawLanguageIcon(2, 24)),
-      themePixmap("accessories-dictionary", 24),
-      pixmapOf(drawMarkingIcon(24)),
-      // The same figures as the dashboard's "Recently" box, with its icons.
-      functionPixmap(FunctionIcon::LearningTime24Hours, 24),
-      functionPixmap(FunctionIcon::LearningTime72Hours, 24),
-      functionPixmap(FunctionIcon::Unlearned, 24),
-      functionPixmap(FunctionIcon::InQueue, 24),
-  });
+  // The pictures never change but for the direction, so they are drawn once.
+  if (m_headerIcons.empty())
+    m_headerIcons = {
+        pixmapOf(drawDirectionIcon(1, 16)),
+        pixmapOf(drawDirectionIcon(2, 16)),
+        pixmapOf(drawLanguageIcon(1, 24)),
+        pixmapOf(drawLanguageIcon(2, 24)),
+        themePixmap("accessories-dictionary", 24),
+        pixmapOf(drawMarkingIcon(24)),
+        // The same figures as the dashboard's "Recently" box, with its icons.
+        functionPixmap(FunctionIcon::LearningTime24Hours, 24),
+        functionPixmap(FunctionIcon::LearningTime72Hours, 24),
+        functionPixmap(FunctionIcon::Unlearned, 24),
+        functionPixmap(FunctionIcon::InQueue, 24),
+    };
+  // The second picture is the other direction's; the file name has none.
+  std::vector<QPixmap> icons = m_headerIcons;
+  icons[0] = m_headerIcons[m_directionTag == 0 ? 0 : 1];
+  icons[1] = QPixmap();
+  m_header->setSectionIcons(std::move(icons));
 }
 
 void StartPage::start_generateFavTable() {

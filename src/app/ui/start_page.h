@@ -59,4 +59,6 @@ private:
   QLabel* m_bassLabel = nullptr;
   QString m_bassError = QStringLiteral("libbass.so");
   int m_directionTag = 0;
+  // The header's pictures, both directions first.
+  std::vector<QPixmap> m_headerIcons;
 };

@@ -1,7 +1,12 @@
 #include "base/ui/function_icons.h"
 
+#include <QIconEngine>
+#include <QPainter>
+#include <QPaintDevice>
+
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/program_icons.h"
 #include "base/ui/icon_theme.h"
@@ -9,12 +14,55 @@
 namespace {
 
 // Drawn icons are put together from the sizes buttons ask for, so none is
-// scaled from another.
-QIcon drawnIcon(ToolIcon which) {
-  QIcon icon;
-  for (const int size : {16, 20, 24, 28, 32, 48}) icon.addPixmap(QPixmap::fromImage(toolIcon(which, size)));
-  return icon;
-}
+// scaled from another. Each size is drawn when it is first asked for: a page
+// shows one or two sizes of an icon, and drawing all of them for every
+// button was a large part of the start-up.
+constexpr int kDrawnSizes[] = {16, 20, 24, 28, 32, 48};
+
+class DrawnIconEngine final : public QIconEngine {
+public:
+  explicit DrawnIconEngine(ToolIcon which) : m_which(which) {}
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return drawnFor(size).pixmap(size, 1.0, mode, state);
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    drawnFor(rect.size() * scale).paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return drawnFor(size).actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const int length : kDrawnSizes) sizes << QSize(length, length);
+    return sizes;
+  }
+  bool isNull() override { return false; }
+  QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+  QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+
+private:
+  // The icon with the size a pixmap icon of all sizes would pick: the
+  // smallest that covers the request, else the largest.
+  const QIcon& drawnFor(const QSize& request) {
+    const int wanted = std::max(request.width(), request.height());
+    int length = kDrawnSizes[std::size(kDrawnSizes) - 1];
+    for (const int candidate : kDrawnSizes)
+      if (candidate >= wanted) {
+        length = candidate;
+        break;
+      }
+    if (!m_drawn.availableSizes().contains(QSize(length, length)))
+      m_drawn.addPixmap(QPixmap::fromImage(toolIcon(m_which, length)));
+    return m_drawn;
+  }
+
+  ToolIcon m_which;
+  QIcon m_drawn;
+};
+
+QIcon drawnIcon(ToolIcon which) { return QIcon(new DrawnIconEngine(which)); }
 
 int scaled(double scale, int length) { return static_cast<int>(std::lround(scale * length)); }
 
