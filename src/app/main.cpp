@@ -8,6 +8,7 @@
 #include "app/termination_signals.h"
 #include "base/messages.h"
 #include "app/ui/form_main.h"
+#include "app/ui/language_menu.h"
 #include "base/ui/icon_theme.h"
 #include "base/ui/message_boxes.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  language_prefetchCatalogue();
   // The desktop entry's name, so the desktop ties the window to its menu
   // entry and icon; the icon itself comes from the installed theme.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.wortholm.wortholm5"));

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <csetjmp>
+#include <future>
 #include <cstdlib>
 
 #include <gettext-po.h>
@@ -137,9 +138,40 @@ QStringList languageCodesInDirectory(const QString& directory) {
   return codes;
 }
 
+namespace {
+
+struct Prefetched {
+  QString path;
+  std::future<std::optional<PoCatalogue>> catalogue;
+};
+
+Prefetched& prefetched() {
+  static Prefetched p;
+  return p;
+}
+
+// The catalogue of a file, from the read started ahead when it was for it.
+std::optional<PoCatalogue> readCatalogue(const QString& path) {
+  Prefetched& p = prefetched();
+  if (p.catalogue.valid()) {
+    std::optional<PoCatalogue> ahead = p.catalogue.get();  // waits for it in any case
+    if (p.path == path) return ahead;
+  }
+  return PoCatalogue::read(path);
+}
+
+}  // namespace
+
+void prefetchCatalogue(const QString& code) {
+  Prefetched& p = prefetched();
+  if (p.catalogue.valid()) p.catalogue.wait();  // one read at a time
+  p.path = cataloguePath(code);
+  p.catalogue = std::async(std::launch::async, [path = p.path] { return PoCatalogue::read(path); });
+}
+
 void SelectLanguage(const QString& code) {
   PoTranslator& translator = programTranslator();
-  translator.setCatalogue(PoCatalogue::read(cataloguePath(code)));
+  translator.setCatalogue(readCatalogue(cataloguePath(code)));
   g_currentLanguage = code;
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     app->setLayoutDirection(QLocale(code).textDirection());

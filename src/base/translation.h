@@ -71,6 +71,11 @@ QStringList languageCodesInDirectory(const QString& directory);
 // "en" or when missing), sets the reading direction, and has every window
 // re-translate before it returns. Needs a running QGuiApplication.
 void SelectLanguage(const QString& code);
+// Starts reading a language's catalogue on a thread of its own, so that the
+// next SelectLanguage of that language finds it read (the start-up reads it
+// while the window is being built). Another language selected first is
+// read as usual.
+void prefetchCatalogue(const QString& code);
 // The code last selected ("en" before any selection).
 QString currentLanguage();
 

@@ -152,6 +152,25 @@ TEST(TranslatorInfoTest, CreditIsTheTeamOverTheTranslatorAndNoneForEnglish) {
   EXPECT_EQ(readTranslatorInfo(), std::nullopt);
 }
 
+// The catalogue read ahead serves only the language it was read for.
+TEST(PrefetchTest, ALanguageSelectedGetsItsOwnCatalogue) {
+  TemporaryUserDirectory user;  // the catalogues beside the program
+  const struct {
+    const char* prefetched;
+    const char* selected;
+    const char* error;
+  } cases[] = {{"de", "de", "Fehler"}, {"de", "en", "Error"}, {"en", "de", "Fehler"}, {"xx", "de", "Fehler"}};
+  for (const auto& c : cases) {
+    prefetchCatalogue(QString::fromLatin1(c.prefetched));
+    SelectLanguage(QString::fromLatin1(c.selected));
+    EXPECT_EQ(rs::rsmessageboxerror(), QString::fromUtf8(c.error)) << c.prefetched << " then " << c.selected;
+    // Selected again, the language reads its catalogue as usual.
+    SelectLanguage(QString::fromLatin1(c.selected));
+    EXPECT_EQ(rs::rsmessageboxerror(), QString::fromUtf8(c.error)) << c.selected << " again";
+  }
+  SelectLanguage(QStringLiteral("en"));
+}
+
 TEST(StartLanguageTest, PreferenceCommandLineAndEnvironmentInTheirOrder) {
   struct Case {
     QStringList arguments;

@@ -30,13 +30,21 @@ void chooseEntry(QMenu* menu, QAction* chosen) {
   SelectLanguage(chosen->text());
 }
 
+// The language asked for (preference, command line, environment) as the
+// menu names it; a neutral locale means English.
+QString wantedLanguageCode(const QString& wanted) {
+  return isNeutralLanguageCode(wanted) ? QStringLiteral("en") : wanted.left(2);
+}
+
 }  // namespace
+
+void language_prefetchCatalogue() { prefetchCatalogue(wantedLanguageCode(getGUILanguage())); }
 
 void initLanguageMenu(TFormMain& main) {
   QMenu* menu = main.languageMenu();
   const QString wanted = getGUILanguage();
   const bool neutral = isNeutralLanguageCode(wanted);
-  QString code = neutral ? QStringLiteral("en") : wanted.left(2);
+  QString code = wantedLanguageCode(wanted);
   menu->clear();
   for (const QString& entry : languageCodesInDirectory(getLanguagesDirectory())) {
     QAction* action = menu->addAction(entry);
