@@ -4,7 +4,10 @@
 #include "base/preferences.h"
 #include "base/safe_files.h"
 #include "cli/collected_messages.h"
+#include "base/file_names.h"
+#include "base/helper_functions.h"
 #include "data/database.h"
+#include "data/file_report.h"
 #include "resources/resource_strings.h"
 
 #include <QDir>
@@ -185,6 +188,35 @@ int run(const QStringList& args) {
     return kOk;
   }
   return command->run(rest);
+}
+
+bool mayReplaceOutput(const Arguments& args, const QString& output, const QStringList& inputs) {
+  if (const QString problem = outputFileProblem(output, inputs); !problem.isEmpty()) {
+    printError(problem);
+    return false;
+  }
+  if (QFileInfo::exists(output) && !args.has(QStringLiteral("overwrite"))) {
+    printError(shownFileName(output) + QStringLiteral(": the file already exists. Use --overwrite to replace it."));
+    return false;
+  }
+  return true;
+}
+
+std::optional<ChosenLessons> chooseLessons(const Arguments& args, const QString& vocabulary) {
+  ChosenLessons lessons;
+  db_getLessonNamesAndIds(lessons.names, lessons.ids);
+  const QStringList wanted = args.values(QStringLiteral("lesson"));
+  lessons.checked.assign(static_cast<std::size_t>(lessons.names.size()), wanted.isEmpty() ? 1 : 0);
+  for (const QString& name : wanted) {
+    const qsizetype at = lessons.names.indexOf(trimText(name));
+    if (at < 0) {
+      db_free();
+      printError(QStringLiteral("no lesson \"%1\" in %2").arg(name, vocabulary));
+      return std::nullopt;
+    }
+    lessons.checked[static_cast<std::size_t>(at)] = 1;
+  }
+  return lessons;
 }
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -61,6 +62,18 @@ std::optional<Arguments> parseArguments(const char* name, const QStringList& arg
 // Opens a vocabulary file with the program's checks through the shared
 // connection; a refusal's messages go to standard error.
 bool openVocabularyFile(const QString& path);
+// Refuses, with the reason printed, an output that is one of the inputs or no
+// regular file, or that exists while args has no --overwrite.
+bool mayReplaceOutput(const Arguments& args, const QString& output, const QStringList& inputs);
+// The lessons of the open vocabulary file and which of them the --lesson
+// options name (every lesson without one). nullopt, with the file closed and
+// the reason printed, when a name is no lesson of the file.
+struct ChosenLessons {
+  QStringList names;
+  std::vector<std::int64_t> ids;
+  std::vector<char> checked;
+};
+std::optional<ChosenLessons> chooseLessons(const Arguments& args, const QString& vocabulary);
 
 // The subcommands, one file each.
 int report(const QStringList& args);

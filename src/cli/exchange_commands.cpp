@@ -169,29 +169,13 @@ int exportCsv(const QStringList& args) {
 
   const QString vocabulary = absolutePath(parsed->positional().at(0));
   const QString output = absolutePath(parsed->positional().at(1));
-  if (!mayWriteOutput(output, {vocabulary})) return kFailure;
-  if (QFileInfo::exists(output) && !parsed->has(QStringLiteral("overwrite"))) {
-    printError(shownFileName(output) + QStringLiteral(": the file already exists. Use --overwrite to replace it."));
-    return kFailure;
-  }
+  if (!mayReplaceOutput(*parsed, output, {vocabulary})) return kFailure;
   if (!openVocabularyFile(vocabulary)) return kFailure;
   CollectedMessages messages;
-  QStringList lessonNames;
-  std::vector<std::int64_t> lessonIds;
-  db_getLessonNamesAndIds(lessonNames, lessonIds);
-  const QStringList wanted = parsed->values(QStringLiteral("lesson"));
-  std::vector<char> checked(lessonNames.size(), wanted.isEmpty() ? 1 : 0);
-  for (const QString& name : wanted) {
-    const qsizetype at = lessonNames.indexOf(trimText(name));
-    if (at < 0) {
-      db_free();
-      printError(QStringLiteral("no lesson \"%1\" in %2").arg(name, vocabulary));
-      return kFailure;
-    }
-    checked[static_cast<size_t>(at)] = 1;
-  }
+  const std::optional<ChosenLessons> lessons = chooseLessons(*parsed, vocabulary);
+  if (!lessons) return kFailure;
   // Only the fields that are written are read.
-  const std::vector<QStringList> rows = export_loadVocabularyRows(lessonIds, lessonNames, checked, fields);
+  const std::vector<QStringList> rows = export_loadVocabularyRows(lessons->ids, lessons->names, lessons->checked, fields);
   db_free();
   if (!messages.texts().isEmpty()) {
     printCollected(messages);

@@ -22,32 +22,12 @@ int exportKvtml(const QStringList& args) {
   if (!parsed) return exitCode;
   const QString vocabulary = absolutePath(parsed->positional().at(0));
   const QString output = absolutePath(parsed->positional().at(1));
-  if (const QString problem = outputFileProblem(output, {vocabulary}); !problem.isEmpty()) {
-    printError(problem);
-    return kFailure;
-  }
-  if (QFileInfo::exists(output) && !parsed->has(QStringLiteral("overwrite"))) {
-    printError(shownFileName(output) + QStringLiteral(": the file already exists. Use --overwrite to replace it."));
-    return kFailure;
-  }
+  if (!mayReplaceOutput(*parsed, output, {vocabulary})) return kFailure;
   if (!openVocabularyFile(vocabulary)) return kFailure;
   CollectedMessages messages;
-  QStringList lessonNames;
-  db_getLessonNames(lessonNames);
-  std::vector<std::int64_t> lessonIds;
-  for (const QString& name : lessonNames) lessonIds.push_back(db_getLessonID(name));
-  const QStringList wanted = parsed->values(QStringLiteral("lesson"));
-  std::vector<char> checked(lessonNames.size(), wanted.isEmpty() ? 1 : 0);
-  for (const QString& name : wanted) {
-    const qsizetype at = lessonNames.indexOf(trimText(name));
-    if (at < 0) {
-      db_free();
-      printError(QStringLiteral("no lesson \"%1\" in %2").arg(name, shownFileName(vocabulary)));
-      return kFailure;
-    }
-    checked[static_cast<size_t>(at)] = 1;
-  }
-  const KvtmlExport data = kvtml_loadExport(lessonIds, lessonNames, checked);
+  const std::optional<ChosenLessons> lessons = chooseLessons(*parsed, vocabulary);
+  if (!lessons) return kFailure;
+  const KvtmlExport data = kvtml_loadExport(lessons->ids, lessons->names, lessons->checked);
   QString error;
   // Written while the file is open, so the writer sees which file it must
   // never replace.

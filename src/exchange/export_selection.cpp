@@ -29,21 +29,33 @@ const std::vector<int>& export_allFields() {
   return all;
 }
 
-QString export_vocabularyStatement(const std::vector<std::int64_t>& lessonIds, bool allLessons,
-                                   const std::vector<int>& fields) {
+namespace {
+
+// The rest of both statements: the chosen lessons (as IDs), in the grid's order.
+QString chosenItemsClause(const std::vector<std::int64_t>& lessonIds, bool allLessons) {
   QString filter;
   if (!allLessons) {
     QStringList ids;
     for (std::int64_t id : lessonIds) ids.append(QString::number(id));
     filter = QStringLiteral("AND Vocabulary.LessonsID IN (%1) ").arg(ids.join(QLatin1Char(',')));
   }
+  return QStringLiteral(" from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID ") + filter +
+         QStringLiteral("order by Name asc, VocabularyID asc");
+}
+
+}  // namespace
+
+QString export_vocabularyStatement(const std::vector<std::int64_t>& lessonIds, bool allLessons,
+                                   const std::vector<int>& fields) {
   // The chosen fields alone: the others would only be sorted and read.
   QStringList columns;
   for (const int field : fields)
     columns << QString::fromLatin1(field >= 0 && field < kFieldCount ? kFieldColumns[field] : "NULL");
-  return QStringLiteral("select ") + columns.join(QStringLiteral(", ")) +
-         QStringLiteral(" from Vocabulary, Lessons where Vocabulary.LessonsID = Lessons.LessonsID ") + filter +
-         QStringLiteral("order by Name asc, VocabularyID asc");
+  return QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + chosenItemsClause(lessonIds, allLessons);
+}
+
+QString export_wholeItemsStatement(const std::vector<std::int64_t>& lessonIds, bool allLessons) {
+  return QStringLiteral("select *") + chosenItemsClause(lessonIds, allLessons);
 }
 
 std::vector<QStringList> export_loadVocabularyRows(const std::vector<std::int64_t>& lessonIds, const QStringList& lessonNames,

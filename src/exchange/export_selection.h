@@ -16,6 +16,9 @@ const std::vector<int>& export_allFields();
 // by default all of them.
 QString export_vocabularyStatement(const std::vector<std::int64_t>& lessonIds, bool allLessons,
                                    const std::vector<int>& fields = export_allFields());
+// The same choice of items with every column of the vocabulary table, as
+// db_loadVocabularyArray reads them (exports that take progress along).
+QString export_wholeItemsStatement(const std::vector<std::int64_t>& lessonIds, bool allLessons);
 
 // Rows of the export's vocabulary grid: lesson name, Language1, Language2,
 // Synonyms1, Synonyms2, Pronunciation1, Pronunciation2, Comment. A lesson is

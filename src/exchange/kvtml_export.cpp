@@ -41,7 +41,7 @@ KvtmlExport kvtml_loadExport(const std::vector<std::int64_t>& lessonIds, const Q
     data.lessons.push_back({lessonNames.at(static_cast<qsizetype>(i)), {}});
   }
   TVocabularyItemArray items;
-  db_loadVocabularyArray(export_vocabularyStatement(chosenIds, all), items);
+  db_loadVocabularyArray(export_wholeItemsStatement(chosenIds, all), items);
   const bool filter = checkedItems && checkedItems->size() == items.size();
   for (size_t i = 0; i < items.size(); ++i) {
     if (filter && !(*checkedItems)[i]) continue;
