@@ -10,7 +10,6 @@
 #include "data/database.h"
 #include "data/lessons.h"
 #include "data/settings.h"
-#include "exchange/export_selection.h"
 #include "exchange/kvtml.h"
 #include "resources/resource_strings.h"
 
@@ -40,8 +39,20 @@ KvtmlExport kvtml_loadExport(const std::vector<std::int64_t>& lessonIds, const Q
     lessonOf.insert(lessonIds[i], data.lessons.size());
     data.lessons.push_back({lessonNames.at(static_cast<qsizetype>(i)), {}});
   }
+  // Whole items (progress too), filtered and ordered as the export's
+  // vocabulary grid lists them (export_vocabularyStatement), so its checks
+  // fit. Lessons enter the statement as computed IDs, never as names.
+  QString lessonFilter;
+  if (!all) {
+    QStringList ids;
+    for (const std::int64_t id : chosenIds) ids.append(QString::number(id));
+    lessonFilter = QStringLiteral("AND Vocabulary.LessonsID IN (%1) ").arg(ids.join(QLatin1Char(',')));
+  }
   TVocabularyItemArray items;
-  db_loadVocabularyArray(export_vocabularyStatement(chosenIds, all), items);
+  db_loadVocabularyArray(QStringLiteral("select Vocabulary.* from Vocabulary, Lessons where Vocabulary.LessonsID = "
+                                        "Lessons.LessonsID ") +
+                             lessonFilter + QStringLiteral("order by Name asc, VocabularyID asc"),
+                         items);
   const bool filter = checkedItems && checkedItems->size() == items.size();
   for (size_t i = 0; i < items.size(); ++i) {
     if (filter && !(*checkedItems)[i]) continue;
