@@ -49,10 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     db_getLearningTime(QString::fromLatin1(direction), 7);
   }
   for (const int direction : {1, 2}) {
-    db_countBoxes(direction);
+    db_directionReport(direction, 3);
     db_countInQueue(direction);
     db_countUnlearned(direction);
-    db_queueForecast(direction, 3);
   }
   TDuplicateItemArray duplicates;
   db_findDuplicates(true, false, duplicates);
