@@ -34,10 +34,10 @@ int importForeignCommand(const char* commandName, const QStringList& args, const
                .arg(result->items)
                .arg(result->lessonsCreated)
                .arg(result->filesCopied));
-  if (read->skipped > 0) {
-    printOut(QStringLiteral("Skipped %1 entries:").arg(read->skipped));
-    for (const QString& why : read->skippedWhy) printOut(QStringLiteral("  ") + why);
-  }
+  // Media left out are said even when every entry came over.
+  if (read->skipped > 0) printOut(QStringLiteral("Skipped %1 entries:").arg(read->skipped));
+  else if (!read->skippedWhy.isEmpty()) printOut(QStringLiteral("Left out:"));
+  for (const QString& why : read->skippedWhy) printOut(QStringLiteral("  ") + why);
   for (const QString& problem : result->problems) printError(problem);
   return kOk;
 }

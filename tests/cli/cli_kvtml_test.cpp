@@ -105,7 +105,10 @@ TEST_F(KvtmlCli, MediaInsideTheFilesFolderAreCopiedAndNothingFromOutside) {
       "<lessons><container><name>Pets</name><entry id=\"0\"/><entry id=\"1\"/></container></lessons></kvtml>");
   const ToolRun imported = cli({"import-kvtml", file.path(), folder + "/dogs.kvtml"});
   ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
-  EXPECT_EQ(imported.out, "Imported 2 items (1 new lessons, 1 files copied).\n");
+  // The picture left out is said, although both entries came over.
+  EXPECT_EQ(imported.out,
+            "Imported 2 items (1 new lessons, 1 files copied).\nLeft out:\n"
+            "  Pictures and sounds missing or outside the file's folder, left out: 1\n");
   EXPECT_EQ(file.queryValue("SELECT group_concat(Language1 || '=' || ImageFilename, '|') FROM Vocabulary "
                             "WHERE LessonsID = (SELECT LessonsID FROM Lessons WHERE Name = 'Pets')")
                 .toString(),

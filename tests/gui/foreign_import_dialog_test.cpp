@@ -57,6 +57,13 @@ ForeignVocabulary sampleVocabulary(bool withProgress) {
   return vocabulary;
 }
 
+// Every entry comes over, one picture does not.
+ForeignVocabulary mediaLeftOut(ForeignVocabulary vocabulary) {
+  vocabulary.skipped = 0;
+  vocabulary.skippedWhy = {QStringLiteral("Pictures left out: 1")};
+  return vocabulary;
+}
+
 class ForeignImportDialog : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -93,7 +100,7 @@ class ForeignImportDialog : public ::testing::Test {
   VocabularyFixture file{"Fixture", "English", "German"};
   ScriptedMessages messages;
   std::map<QString, ForeignVocabulary> files{{"/in/progress.kvtml", sampleVocabulary(true)},
-                                             {"/in/fresh.apkg", sampleVocabulary(false)}};
+                                             {"/in/fresh.apkg", mediaLeftOut(sampleVocabulary(false))}};
   TFormForeignImport dialog{[this](const QString& path, QString* error) -> std::optional<ForeignVocabulary> {
     const auto found = files.find(path);
     if (found == files.end()) {
@@ -164,6 +171,9 @@ TEST_F(ForeignImportDialog, ImportsIntoTheOpenFileWithTheChosenProgress) {
   read("/in/fresh.apkg");
   EXPECT_FALSE(findNamed<QRadioButton>(dialog, "RadioKeepProgress")->isEnabled());
   EXPECT_TRUE(findNamed<QRadioButton>(dialog, "RadioStartFresh")->isChecked());
+  auto* skipped = findNamed<QLabel>(dialog, "LabelSkipped");
+  EXPECT_TRUE(skipped->isVisibleTo(&dialog));
+  EXPECT_TRUE(skipped->text().contains("Pictures left out: 1")) << skipped->text().toStdString();
 }
 
 TEST_F(ForeignImportDialog, NewFileIsCreatedOnlyUnderAFreeNameAndTheOpenFileStaysOnFailure) {

@@ -231,7 +231,8 @@ void TFormForeignImport::showPreview() {
     count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lessons->setItem(row, 1, count);
   }
-  if (m_vocabulary->skipped > 0) {
+  // Media left out are said even when every entry comes over.
+  if (m_vocabulary->skipped > 0 || !m_vocabulary->skippedWhy.isEmpty()) {
     m_skipped->setText(tr("Not imported: %1 entries (%2)")
                            .arg(m_vocabulary->skipped)
                            .arg(m_vocabulary->skippedWhy.join(QStringLiteral("; "))));
